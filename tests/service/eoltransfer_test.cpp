@@ -3,9 +3,11 @@
 // abort and a pulled cable in the middle, and the class rules that guard the unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "eolrig.h"
+#include "eolunitfaults.h"
 #include "kx3024unit.h"
 #include "kx3090unit.h"
 #include "kx3117unit.h"
@@ -39,6 +41,7 @@ struct UnitUnderTest {
     std::function<void(ISimControlUnit&)> scramble;
     std::function<bool(ISimControlUnit&)> checksumsRight;
     int32_t cellsRead;
+    int32_t cellsPerRead;  // what one request of a read brings
 };
 
 std::vector<UnitUnderTest> units() {
@@ -57,7 +60,7 @@ std::vector<UnitUnderTest> units() {
          [=](ISimControlUnit& u) {
              for (uint32_t a = 0; a < 256; ++a) k3090(u).eol().memory()[a] ^= 0x5A;
          },
-         [=](ISimControlUnit& u) { return k3090(u).eol().memory().checksumsRight(); }, 256},
+         [=](ISimControlUnit& u) { return k3090(u).eol().memory().checksumsRight(); }, 256, 1},
         {"KX3024", 1, [] { return std::make_unique<SimKX3024Unit>(); },
          [=](ISimControlUnit& u) {
              const auto& e = k3024(u).eol();
@@ -67,7 +70,7 @@ std::vector<UnitUnderTest> units() {
              for (unsigned a = 0; a < 256; ++a)
                  k3024(u).setEolCell(static_cast<uint8_t>(a), static_cast<uint8_t>(a ^ 0xA5));
          },
-         [=](ISimControlUnit& u) { return k3024(u).eolChecksumValid(); }, 256},
+         [=](ISimControlUnit& u) { return k3024(u).eolChecksumValid(); }, 256, 4},
         {"KX3117", 2, [] { return std::make_unique<SimKX3117Unit>(); },
          [=](ISimControlUnit& u) { return k3117(u).memory().eol(); },
          [=](ISimControlUnit& u) {
@@ -78,7 +81,7 @@ std::vector<UnitUnderTest> units() {
              return m.storedChecksum(SimKX3117Memory::Area1) == m.areaSum(SimKX3117Memory::Area1) &&
                     m.storedChecksum(SimKX3117Memory::Area2) == m.areaSum(SimKX3117Memory::Area2);
          },
-         256},
+         256, 16},
         // The stored cells 0..251; the two check bytes at the end are not part of the set.
         {"KX3141", 3, [] { return std::make_unique<SimKX3141Unit>(); },
          [=](ISimControlUnit& u) {
@@ -86,7 +89,7 @@ std::vector<UnitUnderTest> units() {
              return std::vector<uint8_t>(e.begin(), e.end());
          },
          [=](ISimControlUnit& u) { k3141(u).setEolSize(SimKX3141Unit::EolSize); },
-         [](ISimControlUnit&) { return true; }, 252},
+         [](ISimControlUnit&) { return true; }, 252, 8},
         {"KX3166", 4, [] { return std::make_unique<SimKX3166Unit>(); },
          [=](ISimControlUnit& u) {
              const auto& a = k3166(u).area1();
@@ -95,21 +98,12 @@ std::vector<UnitUnderTest> units() {
          [=](ISimControlUnit& u) {
              for (size_t a = 0; a < 120; ++a) k3166(u).area1()[a] = static_cast<uint8_t>(a * 3);
          },
-         [](ISimControlUnit&) { return true; }, 120},
+         [](ISimControlUnit&) { return true; }, 120, 120},
     };
 }
 
 class EolTransfer : public ::testing::Test, protected EolRig {
 protected:
-    EolTransfer() {
-        h.engine.windowHooks.UI_UpdateLinkState = [this] {
-            eol.SetLinkState(h.engine.AdapterReady);
-            eol.SetDeviceClass(h.engine.DeviceClass);
-        };
-        h.engine.windowHooks.UI_UpdateSessionState = [this] {
-            eol.SetDeviceClass(h.engine.DeviceClass);
-        };
-    }
     bool sentTx(const char* hexPrefix) const {
         for (const auto& l : h.log.lines)
             if (l.text.rfind(ByteString("TX: ") + hexPrefix, 0) == 0) return true;
@@ -143,7 +137,8 @@ TEST_F(EolTransfer, UnitToFileToUnitRestoresTheMemoryPerClass) {
         ASSERT_TRUE(rig.runUntil([&] { return !rig.eol.TransferRunning(); }, 5000));
         rig.choose(file, 1);
         rig.eol.WriteParamSet(0);
-        EXPECT_TRUE(rig.h.ui.boxes.empty()) << (rig.h.ui.boxes.empty() ? "" : rig.h.ui.boxes[0].text);
+        EXPECT_TRUE(rig.h.ui.boxes.empty())
+            << (rig.h.ui.boxes.empty() ? "" : rig.h.ui.boxes[0].text);
         EXPECT_EQ(t.cells(*unit), original);
         EXPECT_TRUE(t.checksumsRight(*unit));
         EXPECT_EQ(rig.view.texts.back(), "Sende eol_roundtrip.prn");
@@ -335,8 +330,10 @@ TEST_F(EolTransfer, FileErrorsStopBeforeTheUnit) {
     };
     const Case cases[] = {
         {"; nothing\r\n", "    Datei eol_bad.eol Syntaxfehler beim öffnen!    "},
-        {"0001  11\r\n0002  \r\n", "    Datei eol_bad.eol Syntaxfehler beim öffnen in Zeile 2!     "},
-        {"0001  11\r\n0100  22\r\n", "    Datei eol_bad.eol Syntaxfehler beim öffnen in Zeile 2!     "},
+        {"0001  11\r\n0002  \r\n",
+         "    Datei eol_bad.eol Syntaxfehler beim öffnen in Zeile 2!     "},
+        {"0001  11\r\n0100  22\r\n",
+         "    Datei eol_bad.eol Syntaxfehler beim öffnen in Zeile 2!     "},
     };
     const std::string file = tempFile("eol_bad.eol");
     for (const Case& c : cases) {
@@ -414,6 +411,253 @@ TEST_F(EolTransfer, ClassFourReadEndsShortOrRefusedAndWritesRuns) {
     EXPECT_EQ(unit.eolCells().substr(0x40, 3), H("01 02 03"));
     EXPECT_EQ(static_cast<uint8_t>(unit.eolCells()[0x50]), 4);
     expectIdleAndSessionRunning();
+}
+
+}  // namespace
+
+namespace {
+
+// A class-3 unit whose answers the test may change on their way out.
+class AlteredKX3117 : public SimKX3117Unit {
+public:
+    // Changes the answer payload (command | 0x80 first) to a request payload.
+    std::function<void(const ByteString& request, ByteString& answer)> alter;
+
+protected:
+    std::optional<ByteString> answerPayload(const ByteString& request) override {
+        std::optional<ByteString> a = SimKX3117Unit::answerPayload(request);
+        if (a && alter) alter(request, *a);
+        return a;
+    }
+};
+
+bool isRequest(const ByteString& request, const char* hexPrefix) {
+    return request.rfind(H(hexPrefix), 0) == 0;
+}
+
+// An abort or a pulled cable while each class reads and while it writes. A read that did not
+// end leaves the buffer as it was; a write that did not end has written the cells before the
+// fault and none after it; neither ends as a transfer that was done.
+TEST_F(EolTransfer, AbortOrPulledCableMidTransferIsNoSuccessPerClass) {
+    enum Fault { Abort, Pull };
+    for (const UnitUnderTest& t : units()) {
+        for (const bool write : {false, true}) {
+            for (const Fault fault : {Abort, Pull}) {
+                SCOPED_TRACE(std::string(t.name) + (write ? " writing" : " reading") +
+                             (fault == Abort ? ", aborted" : ", cable pulled"));
+                EolRig rig;
+                auto unit = t.make();
+                rig.startUp(*unit, t.row);
+                const std::vector<uint8_t> before = t.cells(*unit);
+                // A write sends every other cell, inverted, each in a request of its own; a
+                // read must leave what the buffer held.
+                if (write) {
+                    for (int32_t a = 0; a < t.cellsRead; a += 2)
+                        rig.eol.Buffer.AddItem(a, static_cast<uint8_t>(~before[a]));
+                } else {
+                    rig.eol.Buffer.AddItem(7, 0x42);
+                }
+                const TEolParamSet buffer = rig.eol.Buffer;
+                // The fault comes a third of the way, while a request is out; a unit that
+                // answers the whole read at once gets it while that one request is out.
+                const int32_t faultAt = write                           ? buffer.Count / 3
+                                        : t.cellsPerRead >= t.cellsRead ? 0
+                                                                        : t.cellsRead / 3;
+                bool faulted = false;
+                rig.view.during = [&](int64_t) {
+                    if (faulted || !rig.eol.Req.Active || rig.eol.CurIndex < faultAt) return false;
+                    faulted = true;
+                    if (fault == Pull) {
+                        rig.h.sim.unplug(rig.adapter);
+                        return false;
+                    }
+                    rig.progress.Abort();
+                    return true;
+                };
+                if (write)
+                    rig.eol.WriteParamSet(5);  // ZWIS -> SG
+                else
+                    rig.eol.ReadParamSet(2);  // SG -> ZWIS
+                rig.view.during = nullptr;
+                ASSERT_TRUE(faulted);
+
+                EXPECT_EQ(rig.progress.ModalResult(),
+                          fault == Abort ? TransferProgress::UserAbort : TransferProgress::Failed);
+                EXPECT_LT(rig.view.lastPosition, write ? buffer.Count : t.cellsRead);
+                if (fault == Abort) {
+                    EXPECT_TRUE(rig.h.ui.boxes.empty());
+                } else {
+                    ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
+                    EXPECT_EQ(rig.h.ui.boxes[0].text,
+                              write ? "    Parametersatz konnte nicht gesendet werden!    "
+                                    : "    Parametersatz konnte nicht empfangen werden!    ");
+                }
+                EXPECT_EQ(rig.h.boxesInReplyPath, 0);
+                EXPECT_EQ(rig.bufferUpdates, 0);
+                ASSERT_EQ(rig.eol.Buffer.Count, buffer.Count);
+                for (int32_t i = 1; i <= buffer.Count; ++i) {
+                    EXPECT_EQ(rig.eol.Buffer.item(i).Address, buffer.item(i).Address);
+                    EXPECT_EQ(rig.eol.Buffer.item(i).Value, buffer.item(i).Value);
+                }
+
+                if (fault == Abort)
+                    rig.expectIdleAndSessionRunning();  // the block mode was left, too
+                else
+                    ASSERT_TRUE(rig.runUntil([&] { return !rig.eol.TransferRunning(); }, 60000));
+
+                const std::vector<uint8_t> after = t.cells(*unit);
+                int32_t written = 0;
+                while (write && written < buffer.Count &&
+                       after[static_cast<size_t>(buffer.item(written + 1).Address)] ==
+                           buffer.item(written + 1).Value)
+                    ++written;
+                std::vector<uint8_t> expected = before;
+                for (int32_t i = 1; i <= written; ++i)
+                    expected[static_cast<size_t>(buffer.item(i).Address)] = buffer.item(i).Value;
+                EXPECT_EQ(after, expected) << "only the cells up to the fault are written";
+                if (write && fault == Abort) {
+                    EXPECT_EQ(written, faultAt) << "the exchange under way ends, then no other";
+                } else if (write) {
+                    EXPECT_GE(written, faultAt - 1);  // the cell in flight may have arrived
+                    EXPECT_LE(written, faultAt);
+                }
+            }
+        }
+    }
+}
+
+// Answers the unit should not give. A read that does not end by itself, an echo of more cells
+// than were sent and a unit without a memory size end as failures; a reply that claims more
+// cells than it holds gives only those it holds, and an echo with the wrong start sends the
+// same run again.
+TEST_F(EolTransfer, FaultyUnitAnswersPerCase) {
+    // The write: two runs of class 3's block write, 0x20..0x23 and 0x40..0x41.
+    const std::pair<int32_t, uint8_t> cells[] = {{0x20, 0x11}, {0x21, 0x12}, {0x22, 0x13},
+                                                 {0x23, 0x14}, {0x40, 0x21}, {0x41, 0x22}};
+    auto k3117 = [](ISimControlUnit& u) -> AlteredKX3117& {
+        return static_cast<AlteredKX3117&>(u);
+    };
+    auto cellsWritten = [&](ISimControlUnit& u, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (k3117(u).memory().eol()[static_cast<size_t>(cells[i].first)] != cells[i].second)
+                return false;
+        return true;
+    };
+    auto runsSent = [](ISimControlUnit& u, const char* hexPrefix) {
+        const auto& r = static_cast<SimWBusUnit&>(u).received();
+        return std::count_if(r.begin(), r.end(),
+                             [&](const ByteString& q) { return isRequest(q, hexPrefix); });
+    };
+    struct Case {
+        const char* name;
+        int row;
+        std::function<std::unique_ptr<ISimControlUnit>()> make;
+        bool write;       // ZWIS -> SG of the cells above, else SG -> ZWIS
+        const char* box;  // the one box shown; nullptr: none
+        std::function<void(EolRig&, ISimControlUnit&)> check;
+    };
+    const Case cases[] = {
+        {"class 4 answering every read whole", 3,
+         [] {
+             auto u = std::make_unique<SimKX3141Unit>();
+             u->setEolSize(TEolParamSet::AddressLimit);
+             return u;
+         },
+         false, "    Parametersatz konnte nicht empfangen werden!    ",
+         [](EolRig&, ISimControlUnit& u) {
+             // The last read is the one of 0xFFF8..0xFFFF; none wraps round to 0.
+             const auto& r = static_cast<SimKX3141Unit&>(u).received();
+             const auto last = std::find_if(r.rbegin(), r.rend(), [](const ByteString& q) {
+                 return static_cast<uint8_t>(q[0]) == 151;
+             });
+             ASSERT_NE(last, r.rend());
+             EXPECT_EQ(*last, H("97 F8 FF 08"));
+         }},
+        {"class 3 echoing one cell more than sent", 2,
+         [] {
+             auto u = std::make_unique<AlteredKX3117>();
+             u->alter = [](const ByteString& q, ByteString& a) {
+                 if (isRequest(q, "48 04") && a.size() > 4) ++a[4];
+             };
+             return u;
+         },
+         true, "    Parametersatz konnte nicht gesendet werden!    ",
+         [&](EolRig&, ISimControlUnit& u) {
+             EXPECT_TRUE(cellsWritten(u, 0, 4));
+             EXPECT_EQ(runsSent(u, "48 04 00 40"), 0) << "the run after the bad echo";
+             EXPECT_EQ(runsSent(u, "48 02"), 1) << "the exit steps ran";
+             EXPECT_FALSE(k3117(u).memory().sessionOpen());
+         }},
+        {"class 3 read reply claiming 32 cells and holding 16", 2,
+         [] {
+             auto u = std::make_unique<AlteredKX3117>();
+             u->alter = [](const ByteString& q, ByteString& a) {
+                 if (isRequest(q, "48 03") && a.size() > 4) a[4] = 0x1F;
+             };
+             return u;
+         },
+         false, nullptr,
+         [&](EolRig& rig, ISimControlUnit& u) {
+             const auto& m = k3117(u).memory().eol();
+             ASSERT_EQ(rig.eol.Buffer.Count, rig.eol.Rules.ReadLast + 1);
+             for (int32_t i = 1; i <= rig.eol.Buffer.Count; ++i) {
+                 ASSERT_EQ(rig.eol.Buffer.item(i).Address, i - 1);
+                 ASSERT_EQ(rig.eol.Buffer.item(i).Value, m[static_cast<size_t>(i - 1)]);
+             }
+         }},
+        {"class 3 echoing the wrong start once", 2,
+         [] {
+             auto u = std::make_unique<AlteredKX3117>();
+             u->alter = [once = true](const ByteString& q, ByteString& a) mutable {
+                 if (once && isRequest(q, "48 04 00 40") && a.size() > 4) {
+                     once = false;
+                     a[3] = 0x41;
+                 }
+             };
+             return u;
+         },
+         true, nullptr,
+         [&](EolRig&, ISimControlUnit& u) {
+             EXPECT_TRUE(cellsWritten(u, 0, 6));
+             EXPECT_EQ(runsSent(u, "48 04 00 20"), 1);
+             EXPECT_EQ(runsSent(u, "48 04 00 40"), 2) << "the run is sent again";
+         }},
+        {"class 5 that gave no memory size", 4,
+         [] { return std::make_unique<KX3166WithoutAreaSizes>(); }, false,
+         "    Parametersatz konnte nicht empfangen werden!    ",
+         [](EolRig&, ISimControlUnit& u) {
+             // The session reads its own cell at 0x40; the set's read would start at 0.
+             const auto& r = static_cast<SimKX3166Unit&>(u).received();
+             EXPECT_EQ(
+                 std::count_if(r.begin(), r.end(),
+                               [](const ByteString& q) { return isRequest(q, "98 01 00 00"); }),
+                 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EolRig rig;
+        auto unit = c.make();
+        rig.startUp(*unit, c.row);
+        rig.view.limitMs = 1000000;  // the class-4 read goes through the whole address range
+        if (c.write)
+            for (const auto& [address, value] : cells) rig.eol.Buffer.AddItem(address, value);
+        const int32_t bufferCount = rig.eol.Buffer.Count;
+        if (c.write)
+            rig.eol.WriteParamSet(5);
+        else
+            rig.eol.ReadParamSet(2);
+        if (c.box) {
+            ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
+            EXPECT_EQ(rig.h.ui.boxes[0].text, c.box);
+            EXPECT_EQ(rig.eol.Buffer.Count, bufferCount) << "the buffer as it was";
+        } else {
+            EXPECT_TRUE(rig.h.ui.boxes.empty());
+            EXPECT_EQ(rig.progress.ModalResult(), TransferProgress::Completed);
+        }
+        c.check(rig, *unit);
+        rig.expectIdleAndSessionRunning();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // On an X display with a window manager, as the technician works: keys typed through the
 // window system into the free telegram window, and the boxes and dialogs the program opens
-// while a window that stays on top is shown: each is the active window and lies above it.
+// while a window that stays on top is shown (a plain one, and the program's own windows opened
+// through the main window on the simulated units): each is the active window and lies above it.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -15,11 +16,22 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <memory>
 
+#include "diagsession.h"
+#include "eolparamset.h"
+#include "eolrwform.h"
+#include "kaliallform.h"
+#include "komptestform.h"
+#include "kx3024unit.h"
 #include "mainwinharness.h"
+#include "protstartform.h"
 #include "qtports.h"
 #include "teleform.h"
+#include "tranzform.h"
 #include "xvfbdisplay.h"
+#include "zusamfass.h"
 
 namespace {
 
@@ -211,6 +223,210 @@ TEST_F(WindowManagerDisplay, BoxesAndDialogsComeUpAboveTheStayOnTopWindowWithThe
             EXPECT_TRUE(seen[i].above) << "dialog " << i;
             EXPECT_TRUE(seen[i].parentIsOpener) << "dialog " << i;
         }
+    }
+}
+
+// A technician at the real windows: every box or dialog that comes up while the stay-on-top
+// window is shown is looked at (how it lies, whose child it is) and answered in turn, a
+// message box with the next of the answers (else its first button), the summary's remark
+// with OK, any other dialog cancelled.
+class DeskUser {
+public:
+    DeskUser(QWidget& onTop, std::vector<int> answers)
+        : m_onTop(onTop), m_answers(std::move(answers)) {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start();
+    }
+    std::vector<Seen> seen;
+    QStringList kinds;
+
+private:
+    void look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == &m_onTop || !w->isVisible()) return;
+        m_timer.stop();
+        if (m_onTop.isVisible()) {
+            seen.push_back(::look(*w, m_onTop));
+            kinds << QString::fromLatin1(w->metaObject()->className());
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const int answer = m_next < m_answers.size() ? m_answers[m_next++] : 0;
+            const std::map<int, QMessageBox::StandardButton> buttons = {
+                {MB_OK, QMessageBox::Ok},
+                {MB_YES, QMessageBox::Yes},
+                {MB_NO, QMessageBox::No},
+                {MB_CANCEL, QMessageBox::Cancel}};
+            QAbstractButton* b = buttons.count(answer) ? box->button(buttons.at(answer)) : nullptr;
+            (b ? b : box->buttons().first())->click();
+        } else if (auto* remark = qobject_cast<TZUSAMFASS_Form*>(w)) {
+            remark->done(ResultOk);
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        }
+        m_timer.start();
+    }
+
+    QWidget& m_onTop;
+    std::vector<int> m_answers;
+    size_t m_next = 0;
+    QTimer m_timer;
+};
+
+// Runs a modal window of the program as exec() would, with the user's doings inside; the
+// window closes after them.
+int execWith(QDialog& w, const std::function<void()>& user) {
+    QTimer::singleShot(0, &w, [&w, user] {
+        settle();
+        user();
+        w.reject();
+    });
+    return w.exec();
+}
+
+// One of the program's windows that stay on top, opened through the main window on the
+// simulated unit, and what the user does in it that brings up boxes and dialogs.
+struct OnTopWindow {
+    const char* name;
+    int unitRow;  // the heater chosen (-1: the adapter's first)
+    std::vector<int> answers;
+    // How many boxes and dialogs come up while the window is shown; the first `fromWindow`
+    // of them are the window's own and have it as their parent.
+    size_t expected;
+    size_t fromWindow;
+    // Opens the window and acts in it; returns it (for the checks, while it was shown).
+    std::function<void(MainWinRun& r, std::function<void(QWidget&)> user)> open;
+};
+
+TEST_F(WindowManagerDisplay, TheProgramsBoxesComeUpAboveItsStayOnTopWindows) {
+    auto act = [](MainWinRun& r, const char* name) {
+        r.form->action(QString::fromLatin1(name))->trigger();
+    };
+    const OnTopWindow windows[] = {
+        {"free telegram: its entry box, then the summary's remark and print from the main "
+         "window",
+         -1,
+         {MB_OK},
+         3,
+         1,
+         [&](MainWinRun& r, std::function<void(QWidget&)> user) {
+             act(r, "EXTR_TELG");
+             TEXTRA_Tele_Form& tele = *r.form->teleForm();
+             settle();
+             user(tele);
+         }},
+        {"component test, class 2: the pump pressure test's questions",
+         1,
+         // notice, CO2 No, not adjustable Yes, warning, preparation, execution, sensor Cancel
+         {MB_OK, MB_NO, MB_YES, MB_OK, MB_OK, MB_OK, MB_CANCEL},
+         7,
+         7,
+         [&](MainWinRun& r, std::function<void(QWidget&)> user) {
+             TKOMP_TEST_Form& w = *r.form->kompTestForm();
+             w.runModal = [&w, user] { return execWith(w, [&w, user] { user(w); }); };
+             act(r, "DIAG_KOMP_Test");
+         }},
+        {"parameter-set editor: its print dialog",
+         -1,
+         {},
+         1,
+         1,
+         [&](MainWinRun& r, std::function<void(QWidget&)> user) {
+             TDS_EOL_RW_Form& rw = *r.form->eolRwForm();
+             rw.showModal = [user](TDS_EOL_RW_Form& w) {
+                 execWith(w, [&w, user] { user(w); });
+                 return 0;
+             };
+             act(r, "DSATZ_SGtoEDIT");
+         }},
+        {"voltage calibration: the range message",
+         -1,
+         {MB_OK},
+         1,
+         1,
+         [&](MainWinRun& r, std::function<void(QWidget&)> user) {
+             TKALI_ALL_Form& w = *r.form->kaliForm();
+             w.runModal = [&w, user] { return execWith(w, [&w, user] { user(w); }); };
+             act(r, "KAL_Spann");
+         }},
+        {"measurement log start: its file dialog",
+         -1,
+         {},
+         1,
+         1,
+         [&](MainWinRun& r, std::function<void(QWidget&)> user) {
+             TPROT_START_Form& w = *r.form->protStartForm();
+             w.showModal = [user](TPROT_START_Form& d) {
+                 execWith(d, [&d, user] { user(d); });
+                 return int(ResultCancel);
+             };
+             act(r, "DIAG_PROT_Start");
+         }},
+    };
+    // What the user does in each window.
+    const std::function<void(MainWinRun&, QWidget&)> doings[] = {
+        [&](MainWinRun& r, QWidget& w) {
+            auto& tele = static_cast<TEXTRA_Tele_Form&>(w);
+            tele.ComboBox1()->setEditText(QStringLiteral("ZZ"));
+            tele.Button2()->click();   // a bad entry: its box
+            r.form->activateWindow();  // back to the main window, the telegram window open
+            settle();
+            act(r, "DIAG_ZUSAM_Print");
+            tele.close();
+        },
+        [](MainWinRun&, QWidget& w) {
+            auto& komp = static_cast<TKOMP_TEST_Form&>(w);
+            komp.RadioButton(8)->click();
+            komp.Button3()->click();
+        },
+        [](MainWinRun&, QWidget& w) { static_cast<TDS_EOL_RW_Form&>(w).PrintButton()->click(); },
+        [](MainWinRun&, QWidget& w) {
+            auto& kali = static_cast<TKALI_ALL_Form&>(w);
+            kali.ValueEdit()->setFocus();
+            kali.ValueEdit()->setText(QStringLiteral("40"));  // above the range
+            emit kali.ValueEdit()->editingFinished();         // and the field is left
+        },
+        [](MainWinRun&, QWidget& w) { static_cast<TPROT_START_Form&>(w).Button3()->click(); },
+    };
+    for (size_t i = 0; i < std::size(windows); ++i) {
+        const OnTopWindow& c = windows[i];
+        SCOPED_TRACE(c.name);
+        SimKX3024Unit class2;
+        QTemporaryDir folder;
+        MainWinRun r(folder.path(), true, c.unitRow >= 0 ? &class2 : nullptr, true);
+        // The transfer progress goes on in program time until the transfer ends it.
+        r.form->tranzForm()->runModalHook = [&r](TMAIN_Tranz_Form& d) {
+            for (int n = 0; n < 20000 && d.progress().ModalResult() == TransferProgress::NoResult;
+                 ++n)
+                r.advance(10);
+        };
+        r.showReady();
+        r.form->session().SelectedDeviceIndex = c.unitRow;
+        act(r, "DIAG_Start");
+        ASSERT_TRUE(r.runUntil([&] { return r.form->engine().SessionUp; }, 15000));
+        r.advance(500);
+        std::unique_ptr<DeskUser> desk;
+        bool opened = false;
+        c.open(r, [&](QWidget& w) {
+            opened = true;
+            ASSERT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+            desk = std::make_unique<DeskUser>(w, c.answers);
+            doings[i](r, w);
+            settle();
+        });
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(desk);
+        EXPECT_EQ(desk->seen.size(), c.expected) << desk->kinds.join(' ').toStdString();
+        for (size_t n = 0; n < desk->seen.size(); ++n) {
+            SCOPED_TRACE(desk->kinds.value(static_cast<int>(n)).toStdString());
+            EXPECT_TRUE(desk->seen[n].active) << "dialog " << n;
+            EXPECT_TRUE(desk->seen[n].above) << "dialog " << n;
+            if (n < c.fromWindow) {
+                EXPECT_TRUE(desk->seen[n].parentIsOpener) << "dialog " << n;
+            }
+        }
+        desk.reset();
+        r.advance(500);
     }
 }
 

@@ -16,10 +16,6 @@
 namespace {
 
 constexpr char TagProperty[] = "Tag";
-// Enough of a window's top edge that must lie on a screen for the user to grab it.
-constexpr int GripWidth = 100;
-constexpr int GripHeight = 30;
-
 // The window that is placed: an MDI child's sub-window, else the form itself.
 QWidget* placedWindow(QWidget* form) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
@@ -38,48 +34,65 @@ bool isShown(const QWidget* w) {
     return w->isWindow() ? w->isVisible() : w->isVisibleTo(w->parentWidget());
 }
 
-// A window restored from another screen setup may lie where no screen is now: move it back
-// onto the screen nearest to it, and shrink it to that screen when it is larger.
-void keepOnScreen(QWidget* w) {
-    const QRect r(w->pos(), w->size());
-    const QRect grip(r.left(), r.top(), std::max(r.width(), 1), GripHeight);
-    const int needWidth = std::min(GripWidth, std::max(r.width(), 1));
+// A place held in 64 bits: a hostile slot's Left + Width overflows 32.
+struct Place {
+    long long x = 0;
+    long long y = 0;
+    QSize size;
+};
+
+// The place moved and shrunk so that it lies wholly in the room (at the room's top left when
+// it is larger than the room).
+QRect fitInto(const Place& p, const QRect& room) {
+    const QSize size = p.size.boundedTo(room.size()).expandedTo(QSize(0, 0));
+    const long long x = std::clamp<long long>(p.x, room.left(),
+                                              std::max<long long>(room.left(), room.right() + 1LL - size.width()));
+    const long long y = std::clamp<long long>(p.y, room.top(),
+                                              std::max<long long>(room.top(), room.bottom() + 1LL - size.height()));
+    return QRect(static_cast<int>(x), static_cast<int>(y), size.width(), size.height());
+}
+
+// The screen a place belongs on: the one holding its centre, else the nearest one.
+QScreen* screenFor(const Place& p) {
+    const long long cx = p.x + p.size.width() / 2;
+    const long long cy = p.y + p.size.height() / 2;
     QScreen* nearest = nullptr;
-    int nearestDistance = 0;
+    long long nearestDistance = 0;
     for (QScreen* s : QGuiApplication::screens()) {
         const QRect avail = s->availableGeometry();
-        const QRect on = avail.intersected(grip);
-        if (on.width() >= needWidth && on.height() >= std::min(GripHeight, avail.height())) return;
-        const QPoint d = avail.center() - r.center();
-        const int distance = d.manhattanLength();
+        const long long dx = std::max<long long>({avail.left() - cx, cx - avail.right(), 0});
+        const long long dy = std::max<long long>({avail.top() - cy, cy - avail.bottom(), 0});
+        const long long distance = dx + dy;
         if (!nearest || distance < nearestDistance) {
             nearest = s;
             nearestDistance = distance;
         }
     }
-    if (!nearest) return;
-    const QRect avail = nearest->availableGeometry();
-    const QSize size = r.size().boundedTo(avail.size());
-    const int x = std::clamp(r.left(), avail.left(), avail.right() - size.width() + 1);
-    const int y = std::clamp(r.top(), avail.top(), avail.bottom() - size.height() + 1);
-    if (size != r.size()) w->resize(size);
-    w->move(x, y);
+    return nearest;
 }
 
-// An MDI child lies inside its MDI area: never above or left of it, and not out of reach when
-// the area already has its size.
-void keepInMdiArea(QWidget* w) {
-    int x = std::max(w->x(), 0);
-    int y = std::max(w->y(), 0);
+// A window restored from another screen setup, or from a hostile file, may lie where no screen
+// is now: it is brought wholly onto the screen it belongs on, shrunk to it when larger.
+QRect onScreen(const Place& p) {
+    const QScreen* s = screenFor(p);
+    if (!s) return QRect(0, 0, p.size.width(), p.size.height());
+    return fitInto(p, s->availableGeometry());
+}
+
+// An MDI child lies inside its MDI area, never above or left of it. The area may not have its
+// size yet while the main window comes up, so the child is kept within the larger of the area
+// and the screen here; the main window brings it into the area once that has its size.
+QRect inMdiArea(const QWidget* w, const Place& p) {
     const QWidget* area = w->parentWidget();
-    if (area && area->width() > 0 && area->height() > 0) {
-        if (x > area->width() - GripWidth) x = std::max(area->width() - GripWidth, 0);
-        if (y > area->height() - GripHeight) y = std::max(area->height() - GripHeight, 0);
-    }
-    if (x != w->x() || y != w->y()) w->move(x, y);
+    QSize room = area ? area->size() : QSize();
+    if (const QScreen* s = QGuiApplication::primaryScreen()) room = room.expandedTo(s->size());
+    // The size is left to the area's arrangement; the place only keeps the child in reach.
+    const QRect r = fitInto(Place{p.x, p.y, p.size.boundedTo(room)}, QRect(QPoint(0, 0), room));
+    return QRect(r.topLeft(), p.size);
 }
 
 constexpr char NormalGeometryProperty[] = "NormalGeometry";
+constexpr char FromSlotProperty[] = "PlacedFromSlot";
 constexpr char KeptColumnsProperty[] = "KeptColumnWidths";
 constexpr char WantedSizeProperty[] = "WantedSize";
 
@@ -103,8 +116,10 @@ public:
     void apply() {
         QWidget* inner = m_sub->widget();
         if (!inner) return;
-        // A minimised child is only its title bar: no limits of the window inside apply.
-        if (m_sub->windowState() & Qt::WindowMinimized) {
+        // A minimised child is only its title bar, and a maximised one fills the area whatever
+        // room its window wants: no limits of the window inside apply. The window keeps its own
+        // largest size inside the maximised child.
+        if (m_sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
             setLimits(QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             return;
         }
@@ -221,21 +236,28 @@ QRect LAYOUT_NormalGeometry(const QWidget* w) {
     return kept.isValid() ? kept : now;
 }
 
+bool LAYOUT_ValidPlacement(const TFormPlacement& p, const QWidget* form) {
+    if (p.State <= 0) return false;
+    // A minimised window's slot keeps the last normal place; a normal or maximised one's must
+    // be a place the window can have: a size of at least its smallest one. A window never shown
+    // had no place to save (older files hold 100 x 30 at 0,0 for one).
+    if (p.Width <= 0 || p.Height <= 0) return false;
+    if (!form || !form->isWindow()) return true;
+    const QSize least = form->minimumSize().expandedTo(form->minimumSizeHint());
+    return p.Width >= least.width() && p.Height >= least.height();
+}
+
 void LAYOUT_RestoreForm(const MainSettings& settings, QWidget* form) {
     if (!form) return;
     const TFormPlacement* p = settings.slot(LAYOUT_Tag(form));
-    if (!p || p->State <= 0) return;
+    if (!p || !LAYOUT_ValidPlacement(*p, form)) return;
     QWidget* w = placedWindow(form);
-    w->move(w->x(), p->Top);
-    w->move(p->Left, w->y());
-    if (isSizeable(form)) {
-        w->resize(w->width(), std::max(p->Height, 0));
-        w->resize(std::max(p->Width, 0), w->height());
-    }
-    if (w->isWindow())
-        keepOnScreen(w);
-    else
-        keepInMdiArea(w);
+    const QSize size = isSizeable(form) ? QSize(p->Width, p->Height) : w->size();
+    const Place slotPlace{p->Left, p->Top, size};
+    const QRect r = w->isWindow() ? onScreen(slotPlace) : inMdiArea(w, slotPlace);
+    w->move(r.topLeft());
+    if (isSizeable(form)) w->resize(r.size());
+    w->setProperty(FromSlotProperty, true);
     const Qt::WindowStates others = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (p->State == 3)
         w->setWindowState(others);
@@ -245,11 +267,42 @@ void LAYOUT_RestoreForm(const MainSettings& settings, QWidget* form) {
         w->setWindowState(others | Qt::WindowMinimized);
 }
 
+void LAYOUT_KeepOnScreen(QWidget* window) {
+    if (!window || !window->isWindow()) return;
+    const QRect r = onScreen(Place{window->x(), window->y(), window->size()});
+    if (r.size() != window->size()) window->resize(r.size());
+    if (r.topLeft() != window->pos()) window->move(r.topLeft());
+}
+
+void LAYOUT_CentreDialog(QWidget* dialog) {
+    if (!dialog || !dialog->isWindow()) return;
+    // A dialog with a saved place of its own comes back there.
+    if (dialog->property(FromSlotProperty).toBool()) {
+        LAYOUT_KeepOnScreen(dialog);
+        return;
+    }
+    // Laid out as it will be shown: a dialog not sized by hand takes its layout's size.
+    if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
+    const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    QRect centre;
+    if (over && over->isVisible()) {
+        centre = over->frameGeometry();
+    } else if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        centre = s->availableGeometry();
+    }
+    QRect r(QPoint(0, 0), dialog->size());
+    r.moveCenter(centre.center());
+    dialog->move(r.topLeft());
+    LAYOUT_KeepOnScreen(dialog);
+}
+
 void LAYOUT_SaveForm(MainSettings& settings, QWidget* form) {
     if (!form) return;
     TFormPlacement* p = settings.slot(LAYOUT_Tag(form));
     if (!p) return;
     const QWidget* w = placedWindow(form);
+    // A window never shown in this run keeps the slot it was loaded with: it had no place.
+    if (!w->testAttribute(Qt::WA_WState_Created) && !w->isVisible()) return;
     if (!w->isMinimized()) {
         // A maximised window keeps the place it comes back to: the slot restores that place
         // and maximises it again, so that un-maximising it does not cover its neighbours.

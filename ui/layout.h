@@ -51,8 +51,20 @@ QSize LAYOUT_WantedSize(const QWidget* window);
 // The place a window has, or comes back to, in the normal state.
 QRect LAYOUT_NormalGeometry(const QWidget* window);
 
+// A slot is applied only when it holds a place the window can have: a state, and a size of at
+// least the smallest the window can take. A restored window lies wholly on a screen (a
+// top-level window) or in reach inside its MDI area, whatever the slot holds.
+bool LAYOUT_ValidPlacement(const TFormPlacement& placement, const QWidget* form);
 void LAYOUT_RestoreForm(const MainSettings& settings, QWidget* form);
+// A window never shown in this run keeps its slot as loaded.
 void LAYOUT_SaveForm(MainSettings& settings, QWidget* form);
+// Brings a top-level window wholly onto the screen it is on or nearest to, shrinking it to that
+// screen when it is larger.
+void LAYOUT_KeepOnScreen(QWidget* window);
+// Places a dialog centred over the window it belongs to (over the screen when there is none),
+// wholly on the screen, the same each time it opens; a dialog not yet sized takes its layout's
+// size first. One restored from its slot keeps that place, brought onto the screen.
+void LAYOUT_CentreDialog(QWidget* dialog);
 bool LAYOUT_WasOpen(const MainSettings& settings, const QWidget* form);
 void LAYOUT_SaveZOrder(MainSettings& settings, QMdiArea* mdi);
 void LAYOUT_RestoreZOrder(const MainSettings& settings, QMdiArea* mdi);

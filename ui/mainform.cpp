@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -269,7 +270,10 @@ void TMAIN_Form::createWindows() {
         Q_ASSERT(w);
         m_windows.push_back(w);
     }
-    // The MDI children are visible from creation.
+    // The MDI children are visible from creation. Until the start has restored their places,
+    // a child that comes up or is activated maximises no other: each keeps the state its slot
+    // gave it (FormShow ends this).
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) sub->show();
 }
 
@@ -415,6 +419,12 @@ void TMAIN_Form::FormShow() {
     m_engine->AdapterReady = false;
     UI_UpdateLinkState();
     LAYOUT_RestoreZOrder(m_settings, m_mdi);
+    // Places restored from the settings stay in sight of the area, once it has its size.
+    m_arranger->keepInSight();
+    QTimer::singleShot(0, m_arranger, [this] {
+        m_arranger->keepInSight();
+        m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
+    });
     // The window menu's check mark and the keys go to a view in sight, not a laid-aside one.
     LAYOUT_ActivateShownChild(m_mdi);
     // The free telegram and EOL cell windows come back if they were open at the last exit.

@@ -552,15 +552,12 @@ void TMAIN_Form::cascadeMdi() {
 
 void TMAIN_Form::showWindow(QWidget* view) {
     if (!view) return;
-    QWidget* w = view;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
-        sub->showNormal();
-        m_mdi->setActiveSubWindow(sub);
-        w = sub;
-    } else {
-        w->showNormal();
+        m_arranger->bringIntoSight(sub);
+        return;
     }
-    w->raise();
+    view->showNormal();
+    view->raise();
 }
 
 void TMAIN_Form::WIN_ODataExecute() {

@@ -83,6 +83,36 @@ std::vector<int> MDI_SplitLength(int total, const std::vector<int>& minimums,
     return length;
 }
 
+std::vector<int> MDI_ShareLength(int total, const std::vector<int>& minimums,
+                                 const std::vector<int>& wanted, const std::vector<int>& maximums) {
+    const size_t n = minimums.size();
+    std::vector<int> want(n), hi(n);
+    long long least = 0, wantedTotal = 0, more = 0;
+    for (size_t i = 0; i < n; ++i) {
+        hi[i] = i < maximums.size() ? std::max(maximums[i], minimums[i]) : QWIDGETSIZE_MAX;
+        want[i] = std::clamp(i < wanted.size() ? wanted[i] : 0, minimums[i], hi[i]);
+        least += minimums[i];
+        wantedTotal += want[i];
+        more += want[i] - minimums[i];
+    }
+    if (wantedTotal <= total) return MDI_SplitLength(total, want, maximums);
+    if (least >= total || more == 0) return MDI_SplitLength(total, minimums, maximums);
+    std::vector<int> length(n);
+    const long long spare = total - least;
+    long long given = 0;
+    for (size_t i = 0; i < n; ++i) {
+        length[i] = minimums[i] + static_cast<int>(spare * (want[i] - minimums[i]) / more);
+        given += length[i];
+    }
+    // The pixels the division left go to the first that want more than they got.
+    for (size_t i = 0; i < n && given < total; ++i)
+        if (length[i] < want[i]) {
+            ++length[i];
+            ++given;
+        }
+    return length;
+}
+
 std::vector<int> MDI_GroupChildren(
     int along, int across, const std::vector<int>& alongMinimums,
     const std::vector<int>& acrossMinimums,
@@ -168,31 +198,38 @@ std::vector<QRect> MdiArranger::groupPlaces(bool rows, const QList<QMdiSubWindow
                                             const std::vector<int>& groups, bool wanted) const {
     const auto least = [wanted](const QMdiSubWindow* s) { return leastSize(s, wanted); };
     const QRect area = arrangeRect(false, false);
-    std::vector<int> groupMinimums, groupMaximums;
+    std::vector<int> groupMinimums, groupWanted, groupMaximums;
     int first = 0;
     for (int size : groups) {
-        int lo = 0, hi = 0;
+        int lo = 0, want = 0, hi = 0;
         for (int i = first; i < first + size; ++i) {
             lo = std::max(lo, rows ? least(shown[i]).height() : least(shown[i]).width());
+            const QSize w = leastSize(shown[i], true);
+            want = std::max(want, rows ? w.height() : w.width());
             hi = std::max(hi, rows ? shown[i]->maximumHeight() : shown[i]->maximumWidth());
         }
         groupMinimums.push_back(lo);
+        groupWanted.push_back(want);
         groupMaximums.push_back(hi);
         first += size;
     }
-    const std::vector<int> length =
-        MDI_SplitLength(rows ? area.height() : area.width(), groupMinimums, groupMaximums);
+    // Along the tiling each place gets the room its children want where it can, else a share
+    // of the room beyond the minimums by how much more they want.
+    const std::vector<int> length = MDI_ShareLength(rows ? area.height() : area.width(),
+                                                    groupMinimums, groupWanted, groupMaximums);
     std::vector<QRect> places;
     int at = 0;
     first = 0;
     for (size_t g = 0; g < groups.size(); ++g) {
-        std::vector<int> minimums, maximums;
+        std::vector<int> minimums, wants, maximums;
         for (int i = first; i < first + groups[g]; ++i) {
+            const QSize w = leastSize(shown[i], true);
             minimums.push_back(rows ? least(shown[i]).width() : least(shown[i]).height());
+            wants.push_back(rows ? w.width() : w.height());
             maximums.push_back(rows ? shown[i]->maximumWidth() : shown[i]->maximumHeight());
         }
         const std::vector<int> breadth =
-            MDI_SplitLength(rows ? area.width() : area.height(), minimums, maximums);
+            MDI_ShareLength(rows ? area.width() : area.height(), minimums, wants, maximums);
         int across = 0;
         for (int b : breadth) {
             places.push_back(rows ? QRect(across, at, b, length[g])
@@ -340,9 +377,24 @@ Minimums minimumsOf(Qt::Orientation orientation, const QList<QMdiSubWindow*>& ch
 
 }  // namespace
 
+QList<QMdiSubWindow*> MdiArranger::orderThatFits(Qt::Orientation orientation,
+                                                 const QList<QMdiSubWindow*>& children) const {
+    if (children.size() > MaxReorderedChildren) return {};
+    std::vector<int> index(static_cast<size_t>(children.size()));
+    for (size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int>(i);
+    // The orders from the given one on, the front-most children kept first the longest.
+    while (std::next_permutation(index.begin(), index.end())) {
+        QList<QMdiSubWindow*> order;
+        for (int i : index) order.append(children[i]);
+        if (!grouping(orientation, order, false).empty()) return order;
+    }
+    return {};
+}
+
 void MdiArranger::place(Qt::Orientation orientation, bool toFit,
-                        const QList<QMdiSubWindow*>& shown) {
+                        const QList<QMdiSubWindow*>& given) {
     stopFollowing();
+    QList<QMdiSubWindow*> shown = given;
     if (shown.isEmpty()) {
         m_reserve->hide();
         return;
@@ -372,6 +424,21 @@ void MdiArranger::place(Qt::Orientation orientation, bool toFit,
             }
         }
         if (!groups.empty()) break;
+    }
+    // Only consecutive children share a place, so the order they come in (the stacking order,
+    // which a cascade or a click changes) may leave no grouping that fits where another order
+    // has one: that order then, rather than children out of sight.
+    if (groups.empty()) {
+        const Qt::Orientation other = preferred == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+        for (const Qt::Orientation o : {preferred, other}) {
+            if (o != preferred && !toFit) break;
+            QList<QMdiSubWindow*> order = orderThatFits(o, shown);
+            if (order.isEmpty()) continue;
+            shown = std::move(order);
+            orientation = o;
+            groups = grouping(o, shown, false);
+            break;
+        }
     }
     // At their minimums, the children share places the way that leaves them least short of
     // the room their windows want: one place each may leave every list too narrow to read.
@@ -456,6 +523,45 @@ void MdiArranger::cascade() {
     for (int i = 0; i < n; ++i) places.push_back(QRect(QPoint(i * step, i * step), room));
     apply(stack, places);
     m_arranging = false;
+}
+
+void MdiArranger::bringIntoSight(QMdiSubWindow* child) {
+    if (!child) return;
+    if (child->isMinimized())
+        child->showNormal();
+    else if (!child->isVisible())
+        child->show();
+    child->raise();
+    m_area->setActiveSubWindow(child);
+    if (child->isMaximized()) return;
+    // Scrolled by as little as shows the child, its top left first where it is larger than
+    // the viewport.
+    const QRect view = m_area->viewport()->rect();
+    const auto scrollBy = [](QScrollBar* bar, int lo, int hi, int length) {
+        int by = 0;
+        if (hi > length) by = hi - length;
+        if (lo - by < 0) by = lo;
+        bar->setValue(bar->value() + by);
+    };
+    const QRect r = child->geometry();
+    scrollBy(m_area->horizontalScrollBar(), r.left(), r.right() + 1, view.width());
+    scrollBy(m_area->verticalScrollBar(), r.top(), r.bottom() + 1, view.height());
+    if (!view.contains(child->geometry().topLeft())) keepInSight();
+}
+
+void MdiArranger::keepInSight() {
+    const QRect view = m_area->viewport()->rect();
+    // A tiling that scrolls keeps its children where the scrolling reaches them.
+    if (view.isEmpty() || m_tiled) return;
+    for (QMdiSubWindow* s : shownChildren()) {
+        if (s->isMaximized()) continue;
+        const QRect r = s->geometry();
+        if (view.contains(r)) continue;
+        const QSize size = r.size().boundedTo(view.size()).expandedTo(s->minimumSize());
+        const int x = std::clamp(r.x(), 0, std::max(view.width() - size.width(), 0));
+        const int y = std::clamp(r.y(), 0, std::max(view.height() - size.height(), 0));
+        s->setGeometry(QRect(QPoint(x, y), size));
+    }
 }
 
 void MdiArranger::scheduleRetile() {

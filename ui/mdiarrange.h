@@ -34,6 +34,12 @@ class QWidget;
 // stays usable rather than shrinking to its title bar.
 std::vector<int> MDI_SplitLength(int total, const std::vector<int>& minimums,
                                  const std::vector<int>& maximums);
+// Shares a length among children by what each wants: where the length holds every child's
+// wanted length, as MDI_SplitLength does with those; where it holds only their minimums, each
+// gets its minimum and a part of the rest in proportion to how much more it wants (within its
+// maximum), so a child that wants little leaves the room to those that want more.
+std::vector<int> MDI_ShareLength(int total, const std::vector<int>& minimums,
+                                 const std::vector<int>& wanted, const std::vector<int>& maximums);
 
 // Groups children, in their order, into places of a tiling: consecutive children of a group
 // share one place, laid across the tiling. alongMinimums and acrossMinimums are each child's
@@ -59,6 +65,13 @@ public:
     // The choice is made again as long as the tiling follows the area's size.
     void tileToFit(Qt::Orientation preferred);
     void cascade();
+    // Brings a child into sight: shown, out of the laid-aside row, in front and active, and
+    // scrolled to (or, where the area cannot scroll so far, moved into the area).
+    void bringIntoSight(QMdiSubWindow* child);
+    // Moves every shown child that lies partly or wholly out of the area into it, shrunk to
+    // the area where it is larger (never below its minimum): a place restored from another
+    // screen or a foreign file must not leave a view out of reach.
+    void keepInSight();
     // How the children are tiled now, while the tiling follows the area.
     std::optional<Qt::Orientation> tiled() const { return m_tiled; }
 
@@ -87,6 +100,11 @@ private:
     // tiling (rows: one above the other), the children of each across it.
     std::vector<QRect> groupPlaces(bool rows, const QList<QMdiSubWindow*>& children,
                                    const std::vector<int>& groups, bool wanted) const;
+    // Another order of the children in which some grouping fits the area at their minimums,
+    // tiled in that orientation; nothing when none does (or there are too many to try).
+    static constexpr int MaxReorderedChildren = 7;
+    QList<QMdiSubWindow*> orderThatFits(Qt::Orientation orientation,
+                                        const QList<QMdiSubWindow*>& children) const;
     // Places the children in the given order (or in the fitting orientation).
     void place(Qt::Orientation orientation, bool toFit, const QList<QMdiSubWindow*>& children);
     // Puts the children at their places (each within its limits there).

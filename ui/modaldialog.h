@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <functional>
 
+#include "layout.h"
 #include "qtports.h"
 
 class QHBoxLayout;
@@ -29,6 +30,7 @@ public:
 
 protected:
     int runModal(Dialog& dialog) {
+        LAYOUT_CentreDialog(&dialog);
         if (showModal) return showModal(dialog);
         UI_PrepareDialog(&dialog);
         return dialog.exec();

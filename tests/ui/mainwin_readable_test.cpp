@@ -121,22 +121,28 @@ Needs needsOf(const QTreeWidget* list) {
     return n;
 }
 
-// Every name shows at least min(12, its length) characters in the parameter column, read from
-// the column's width and the font: its first characters and the ellipsis fit, or it is whole.
-void expectNamesReadable(const QTreeWidget* list, const std::string& what) {
+// Every text of the column shows at least min(chars, its length) characters, read from the
+// column's width and the font: its first characters and the ellipsis fit, or it is whole.
+void expectColumnReadable(const QTreeWidget* list, int column, int chars, const std::string& what) {
     const QFontMetrics fm(list->font());
-    const int column = list->columnWidth(0);
+    const int width = list->columnWidth(column);
     for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(list)); *i; ++i) {
-        const QString text = (*i)->text(0);
+        const QString text = (*i)->text(column);
         if (text.isEmpty()) continue;
-        const int padding = cellHint(list, *i, 0) - fm.horizontalAdvance(text);
-        const int room = column - indentOf(*i, list->indentation()) - padding;
-        const int k = std::min<int>(12, static_cast<int>(text.size()));
+        const int padding = cellHint(list, *i, column) - fm.horizontalAdvance(text);
+        const int indent = column == 0 ? indentOf(*i, list->indentation()) : 0;
+        const int room = width - indent - padding;
+        const int k = std::min<int>(chars, static_cast<int>(text.size()));
         const int shown = k == text.size() ? fm.horizontalAdvance(text)
                                            : fm.horizontalAdvance(text.left(k) + QChar(0x2026));
-        EXPECT_LE(shown, room) << what << " name \"" << text.toStdString() << "\" in " << column
-                               << " px";
+        EXPECT_LE(shown, room) << what << " column " << column << " \"" << text.toStdString()
+                               << "\" in " << width << " px";
     }
+}
+
+// Names show at least 12 characters.
+void expectNamesReadable(const QTreeWidget* list, const std::string& what) {
+    expectColumnReadable(list, 0, 12, what);
 }
 
 // The list `width` pixels wide inside its MDI child.
@@ -208,7 +214,7 @@ protected:
 };
 
 // Every view of a session in sight, whole and unscrolled: the first run's arrangement, then,
-// with the telegram log up too, each tiling; the lists' names readable in each.
+// with the telegram log up too, each tiling; the lists' names and values readable in each.
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
     Session s(c, dir.path(), GetParam().window);
@@ -227,7 +233,11 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
         }
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-        for (const ListView& v : kListViews) expectNamesReadable(v.list(f), what + " " + v.name);
+        for (const ListView& v : kListViews) {
+            expectNamesReadable(v.list(f), what + " " + v.name);
+            // and the values at least 8 characters: a value cut to a few reads as none
+            expectColumnReadable(v.list(f), 1, 8, what + " " + v.name);
+        }
         // A telegram log in sight shows telegrams, not only its frame.
         const auto* log = f.findChild<QPlainTextEdit*>(QStringLiteral("PROT_Text"));
         ASSERT_TRUE(log);
@@ -246,7 +256,9 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArrangementsInTheMainWindow,
-                         ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{5, {1366, 768}},
+                         ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{2, {1366, 768}},
+                                           ScreenCase{3, {1366, 768}}, ScreenCase{4, {1366, 768}},
+                                           ScreenCase{5, {1366, 768}},
                                            ScreenCase{1, {1600, 1000}},
                                            ScreenCase{5, {1600, 1000}}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {

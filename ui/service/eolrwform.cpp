@@ -1,10 +1,8 @@
 #include "eolrwform.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -82,8 +80,6 @@ TDS_EOL_RW_Form::TDS_EOL_RW_Form(EolParamSetPorts ports, ViewContext context, QW
 int TDS_EOL_RW_Form::runEditor(EolGrid& grid) {
     m_editing = &grid;
     FillGrid();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     const int result = runModal(*this);
     // A cell still being edited counts as left.
     if (QWidget* editor = m_grid->focusWidget(); editor && editor != m_grid) m_grid->setFocus();

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "layout.h"
 #include "qtports.h"
 
 TEXTRA_FLASH_Form::TEXTRA_FLASH_Form(QWidget* parent) : QWidget(parent) {
@@ -30,7 +31,7 @@ void TEXTRA_FLASH_Form::showFile(const ByteString& text) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_memo->setPlainText(t);
-    if (!isVisible() && parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    if (!isVisible()) LAYOUT_CentreDialog(this);
     show();
     raise();
     activateWindow();

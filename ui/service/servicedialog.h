@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "layout.h"
 #include "qtports.h"
 
 class ServiceDialog : public QDialog {
@@ -16,6 +17,7 @@ public:
     int showModal() {
         m_shown = true;
         m_ended = false;
+        LAYOUT_CentreDialog(this);
         if (!runModal) UI_PrepareDialog(this);
         const int r = runModal ? runModal() : exec();
         m_shown = false;

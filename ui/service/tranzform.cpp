@@ -1,13 +1,12 @@
 #include "tranzform.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "layout.h"
 #include "qtports.h"
 
 TMAIN_Tranz_Form::TMAIN_Tranz_Form(QWidget* parent) : QDialog(parent) {
@@ -47,8 +46,7 @@ void TMAIN_Tranz_Form::runModal(const ByteString& caption, const ByteString& tex
     m_bar->setRange(0, maximum);
     m_bar->setValue(0);
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    LAYOUT_CentreDialog(this);
     // A result set while the dialog was coming up ends it before it runs.
     if (m_progress.ModalResult() != TransferProgress::NoResult) return;
     if (runModalHook) {

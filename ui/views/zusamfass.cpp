@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include "dialoghelpers.h"
+#include "layout.h"
 #include "printing.h"
 #include "qtports.h"
 #include "settingslanguage.h"
@@ -118,14 +119,6 @@ void TZUSAMFASS_Form::setReportText(const ByteString& text) {
     m_text->setPlainText(toQ(crLfToLf(text)));
 }
 
-void TZUSAMFASS_Form::centre() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(s->availableGeometry().center());
-    move(r.topLeft());
-}
-
 int TZUSAMFASS_Form::showModal() {
     if (runModal) return runModal(*this);
     UI_PrepareDialog(this);
@@ -152,7 +145,7 @@ void TZUSAMFASS_Form::ZUSAM_OpenReport() {
     m_print->show();
     m_close->show();
     m_ok->hide();
-    centre();
+    LAYOUT_CentreDialog(this);
     m_text->setReadOnly(true);
     if (showModal() == ResultYes) ZUSAM_Print();
 }
@@ -188,7 +181,7 @@ bool TZUSAMFASS_Form::ZUSAM_AskRemark() {
     const QSize remembered = size();
     setMinimumSize(kRemarkSize);
     resize(kRemarkSize);
-    centre();
+    LAYOUT_CentreDialog(this);
     m_text->clear();
     m_text->setReadOnly(false);
     m_text->setFocus();

@@ -66,7 +66,6 @@ public:
 private:
     ByteString& fileName();
     void setReportText(const ByteString& text);
-    void centre();
     int showModal();
 
     Context m_ctx;

@@ -1,0 +1,318 @@
+// Where the main window puts its views and dialogs on a 1366 x 768 screen: a maximised view fills
+// the area, restored places stay in sight whatever the settings file holds, windows never shown
+// keep their default place, a tiling after a change of class keeps every view in sight, and
+// dialogs open centred and wholly on the screen, in the same place each time.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bootloaderunit.h"
+#include "errorform.h"
+#include "eoladrform.h"
+#include "eolrwform.h"
+#include "helpforms.h"
+#include "konfigform.h"
+#include "kx3090unit.h"
+#include "kx3166unit.h"
+#include "languageform.h"
+#include "layout.h"
+#include "mainwinharness.h"
+#include "mdichecks.h"
+#include "overviewform.h"
+#include "protokoll.h"
+#include "teleform.h"
+#include "tranzform.h"
+#include "trendform.h"
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+QRect screenRoom() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The six views' MDI children.
+std::vector<QMdiSubWindow*> viewChildren(TMAIN_Form& f) {
+    std::vector<QMdiSubWindow*> out;
+    for (QMdiSubWindow* s : f.mdiArea()->subWindowList()) out.push_back(s);
+    return out;
+}
+
+std::string titleOf(const QWidget* w) {
+    return w->windowTitle().toStdString();
+}
+
+// A settings file of a later run: no first run, the main window normal at 1366 x 728, and the
+// given window slots.
+struct SlotValues {
+    int tag;
+    long long left, top, height, width;
+    int state;
+    bool open = false;
+};
+void writeSettings(const QString& folder, const std::vector<SlotValues>& windows) {
+    QSettings s(folder + "/TRELUN_10.ini", QSettings::IniFormat);
+    s.setValue("Screen/Height", 1024);
+    s.setValue("Screen/Width", 1280);
+    s.setValue("Screen/Init", false);
+    const auto put = [&](const SlotValues& v) {
+        const QString sec = QStringLiteral("Fenster%1/").arg(v.tag);
+        s.setValue(sec + "Left", v.left);
+        s.setValue(sec + "Top", v.top);
+        s.setValue(sec + "Height", v.height);
+        s.setValue(sec + "Width", v.width);
+        s.setValue(sec + "WS", v.state);
+        s.setValue(sec + "Open", v.open);
+    };
+    put(SlotValues{1, 0, 0, 680, 1300, 3, true});
+    for (const SlotValues& v : windows) put(v);
+}
+
+// Every shown view lies wholly in the area's viewport, the area not scrolled.
+void expectEveryViewInSight(TMAIN_Form& f, const std::string& what) {
+    QMdiArea* area = f.mdiArea();
+    const QRect view = area->viewport()->rect();
+    for (QMdiSubWindow* s : viewChildren(f)) {
+        if (!s->isVisible()) continue;
+        EXPECT_TRUE(view.contains(s->geometry()))
+            << what << ": " << titleOf(s) << " " << mdiRectText(s->geometry()) << " in "
+            << mdiRectText(view);
+    }
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << what;
+}
+
+class WindowPlacement : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+
+// Each view maximised in a main window of a large screen's size fills the whole area, whatever
+// its limits for the tilings are; the overview's content keeps its largest useful size.
+TEST_F(WindowPlacement, AMaximisedViewFillsTheArea) {
+    for (const QSize window : {QSize(1600, 1000), QSize(1920, 1080)}) {
+        for (int deviceClass : {1, 5}) {
+            SimKX3166Unit kx3166;
+            MainWinRun run(dir.path(), true, deviceClass == 5 ? &kx3166 : nullptr);
+            run.showReady();
+            TMAIN_Form& f = *run.form;
+            f.showNormal();
+            f.resize(window);
+            f.action(QStringLiteral("DIAG_Start"))->trigger();
+            ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+            run.advance(2000);
+            f.WIN_PDataExecute();
+            settle();
+            for (QMdiSubWindow* s : viewChildren(f)) {
+                const std::string what = std::to_string(window.width()) + " class " +
+                                         std::to_string(deviceClass) + " " + titleOf(s);
+                s->showMaximized();
+                settle();
+                EXPECT_EQ(s->geometry(), f.mdiArea()->viewport()->rect()) << what;
+                EXPECT_LE(s->widget()->width(), s->widget()->maximumWidth()) << what;
+                EXPECT_LE(s->widget()->height(), s->widget()->maximumHeight()) << what;
+                s->showNormal();
+                settle();
+                EXPECT_LE(s->width(), s->maximumWidth()) << what << " normal again";
+            }
+            run.form->close();
+        }
+    }
+}
+
+// A run in which the free telegram, the EOL cell and the component test windows were never
+// opened leaves their slots as they were; on the next start the free telegram window opens
+// centred over the main window, not over the menu at the top left.
+TEST_F(WindowPlacement, WindowsNeverShownKeepTheirDefaultPlace) {
+    {
+        MainWinRun first(dir.path());
+        first.showReady();
+        first.form->close();
+    }
+    MainWinRun run(dir.path());
+    for (int tag : {3, 4, 12}) EXPECT_LE(run.form->settings().FormPlacement[tag].State, 0) << tag;
+    run.showReady();
+    TMAIN_Form& f = *run.form;
+    f.showNormal();
+    f.setGeometry(QRect(QPoint(40, 30), QSize(1200, 700)));
+    settle();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.teleForm(), f.eolAdrForm()}) {
+        w->show();
+        settle();
+        const QPoint off = w->frameGeometry().center() - f.frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 4) << titleOf(w) << " at " << mdiRectText(w->geometry());
+        EXPECT_TRUE(screenRoom().contains(w->frameGeometry())) << titleOf(w);
+        w->hide();
+    }
+}
+
+// Slots that a hostile or foreign settings file holds: far off, at the edge of the 32-bit range,
+// negative, larger than any screen. Every window comes up wholly on the screen, every view in
+// sight in its area.
+TEST_F(WindowPlacement, HostileSavedPlacesAreBroughtIntoSight) {
+    const long long huge = 2147483647;
+    const std::vector<std::vector<SlotValues>> files = {
+        {{13, huge, huge, 500, 700, 3}, {14, huge, huge, huge, huge, 3}, {10, 100000, -100000, 300, 400, 3},
+         {3, huge, huge, 200, 300, 3, true}, {4, 100000, -100000, 300, 400, 3, true}},
+        {{13, -100000, 100000, 500, 700, 3}, {9, -huge - 1, -huge - 1, 300, 400, 3},
+         {8, 5000, 5000, 100000, 100000, 3}, {3, -huge - 1, huge, 200, 300, 3, true}},
+    };
+    for (size_t n = 0; n < files.size(); ++n) {
+        QTemporaryDir folder;
+        writeSettings(folder.path(), files[n]);
+        MainWinRun run(folder.path());
+        run.form->resize(1300, 680);  // as the file holds it
+        run.showReady();
+        settle();
+        TMAIN_Form& f = *run.form;
+        const std::string what = "file " + std::to_string(n);
+        EXPECT_TRUE(screenRoom().contains(f.frameGeometry()))
+            << what << " " << mdiRectText(f.frameGeometry());
+        expectEveryViewInSight(f, what);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.teleForm(), f.eolAdrForm()}) {
+            if (!w->isVisible()) continue;
+            EXPECT_TRUE(screenRoom().contains(w->geometry()))
+                << what << " " << titleOf(w) << " " << mdiRectText(w->geometry());
+        }
+        f.close();
+    }
+}
+
+// A view maximised at the exit comes back maximised, and the others at the places they had.
+TEST_F(WindowPlacement, AMaximisedViewIsRestoredMaximised) {
+    QRect trendPlace;
+    {
+        MainWinRun first(dir.path());
+        first.showReady();
+        TMAIN_Form& f = *first.form;
+        f.showNormal();
+        f.resize(1366, 728);
+        settle();
+        auto* trend = qobject_cast<QMdiSubWindow*>(f.trendForm()->placedWindow());
+        trend->setGeometry(QRect(600, 5, 700, 630));
+        trendPlace = trend->geometry();
+        f.overviewForm()->placedWindow()->showMaximized();
+        settle();
+        f.close();
+    }
+    MainWinRun run(dir.path());
+    run.form->resize(1366, 728);  // as it was
+    run.showReady();
+    settle();
+    TMAIN_Form& f = *run.form;
+    auto* overview = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
+    EXPECT_TRUE(overview->isMaximized());
+    EXPECT_EQ(overview->geometry(), f.mdiArea()->viewport()->rect());
+    EXPECT_EQ(LAYOUT_NormalGeometry(f.trendForm()->placedWindow()), trendPlace);
+    overview->showNormal();
+    settle();
+    EXPECT_EQ(f.trendForm()->placedWindow()->geometry(), trendPlace);
+}
+
+// A session of the boot loader (class 6), then one of the class-5 unit: after a cascade, each
+// tiling keeps every view in sight, and the view menu brings a view into sight.
+TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
+    SimKX3166Unit loader;
+    loader.startInBootLoader();
+    MainWinRun run(dir.path(), true, &loader);
+    run.showReady();
+    TMAIN_Form& f = *run.form;
+    f.showNormal();
+    f.resize(1366, 728);
+    settle();
+    f.action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+    run.advance(2000);
+    f.action(QStringLiteral("DIAG_Stop"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return !f.engine().SessionUp; }, 20000));
+    SimKX3166Unit kx3166;
+    run.sim.attachUnit(run.adapter, &kx3166);
+    f.action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+    ASSERT_EQ(f.engine().DeviceClass, 5);
+    run.advance(3000);
+    f.WIN_PDataExecute();
+    settle();
+    for (const char* name : {"WindowCascade1", "WindowTileHorizontal1", "WindowCascade1",
+                             "WindowTileVertical1", "WindowTileHorizontal1"}) {
+        f.action(QString::fromLatin1(name))->trigger();
+        run.advance(1500);
+        settle();
+        if (name[6] == 'T') expectEveryViewInSight(f, name);
+    }
+    // A view moved out of sight comes back into it from the view menu.
+    auto* overview = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
+    overview->move(3000, 2000);
+    settle();
+    f.WIN_ODataExecute();
+    settle();
+    const QRect view = f.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(view.intersects(overview->geometry())) << mdiRectText(overview->geometry());
+    EXPECT_TRUE(view.contains(overview->geometry().topLeft())) << mdiRectText(overview->geometry());
+    EXPECT_EQ(f.mdiArea()->activeSubWindow(), overview);
+    f.close();
+}
+
+// The small dialogs and the parameter-set editor open centred over the main window, wholly on
+// the screen, and in the same place each time.
+TEST_F(WindowPlacement, DialogsOpenCentredAndInTheSamePlace) {
+    MainWinRun run(dir.path());
+    run.showReady();
+    TMAIN_Form& f = *run.form;
+    f.showNormal();
+    f.setGeometry(QRect(QPoint(0, 0), QSize(1366, 728)));
+    f.action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+    run.advance(1000);
+    std::vector<QRect> places;
+    const auto look = [&](QDialog& d) {
+        d.show();
+        settle();
+        places.push_back(d.frameGeometry());
+        d.hide();
+        settle();
+        return int(ResultNone);
+    };
+    // The parameter set's transfer runs under its progress dialog.
+    f.tranzForm()->runModalHook = [&](TMAIN_Tranz_Form& d) {
+        for (int i = 0; i < 20000 && d.progress().ModalResult() == TransferProgress::NoResult; ++i)
+            run.advance(10);
+    };
+    f.languageForm()->showModal = [&](TEXTRA_SPRACHE_Form& d) { return look(d); };
+    f.infoForm()->showModal = [&](THELP_Info_Form& d) { return look(d); };
+    f.eolRwForm()->showModal = [&](TDS_EOL_RW_Form& d) { return look(d); };
+    const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
+        {"language", [&] { f.EXTR_SPRACHEExecute(); }},
+        {"about", [&] { f.HELP_InfoExecute(); }},
+        {"parameter-set editor", [&] { f.action(QStringLiteral("DSATZ_SGtoEDIT"))->trigger(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        places.clear();
+        for (int i = 0; i < 3; ++i) {
+            open();
+            run.advance(500);
+        }
+        ASSERT_EQ(places.size(), 3u) << name;
+        for (const QRect& r : places) {
+            EXPECT_EQ(r, places.front()) << name << " reopened elsewhere";
+            EXPECT_TRUE(screenRoom().contains(r)) << name << " " << mdiRectText(r);
+            const QPoint off = r.center() - f.frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 4) << name << " " << mdiRectText(r);
+        }
+    }
+}
+
+}  // namespace

@@ -121,6 +121,22 @@ Needs needsOf(const QTreeWidget* list) {
     return n;
 }
 
+// The width that shows the first `chars` characters of every text of the column, with the
+// ellipsis (the whole text where that is not wider).
+int startWidth(const QTreeWidget* list, int column, int chars) {
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(list)); *i; ++i) {
+        const QString text = (*i)->text(column);
+        if (text.isEmpty()) continue;
+        const int padding = cellHint(list, *i, column) - fm.horizontalAdvance(text);
+        const int shown = std::min(fm.horizontalAdvance(text),
+                                   fm.horizontalAdvance(text.left(chars) + QChar(0x2026)));
+        widest = std::max(widest, padding + shown);
+    }
+    return widest;
+}
+
 // Every text of the column shows at least min(chars, its length) characters, read from the
 // column's width and the font: its first characters and the ellipsis fit, or it is whole.
 void expectColumnReadable(const QTreeWidget* list, int column, int chars, const std::string& what) {
@@ -133,8 +149,9 @@ void expectColumnReadable(const QTreeWidget* list, int column, int chars, const 
         const int indent = column == 0 ? indentOf(*i, list->indentation()) : 0;
         const int room = width - indent - padding;
         const int k = std::min<int>(chars, static_cast<int>(text.size()));
-        const int shown = k == text.size() ? fm.horizontalAdvance(text)
-                                           : fm.horizontalAdvance(text.left(k) + QChar(0x2026));
+        // (a text one character longer than that may be as narrow whole)
+        const int shown = std::min(fm.horizontalAdvance(text),
+                                   fm.horizontalAdvance(text.left(k) + QChar(0x2026)));
         EXPECT_LE(shown, room) << what << " column " << column << " \"" << text.toStdString()
                                << "\" in " << width << " px";
     }
@@ -186,7 +203,10 @@ TEST_P(ListColumnsInTheMainWindow, ShareTheListFairly) {
                 EXPECT_EQ(unit, unitSet) << "the width set";
             } else {
                 EXPECT_LE(unit, need.unit) << "no wider than its widest text";
-                EXPECT_GE(name, std::min(need.name, room / 2) - 1) << "the names' share";
+                // The names keep their share, up to half the list, unless the values need it
+                // for their first characters (readable below).
+                if (room - std::min(need.name, room / 2) - need.unit >= startWidth(list, 1, 8))
+                    EXPECT_GE(name, std::min(need.name, room / 2) - 1) << "the names' share";
                 EXPECT_GE(value,
                           std::min(need.value, room - std::min(need.name, room / 2) - need.unit))
                     << "no value cut that fits";
@@ -194,7 +214,10 @@ TEST_P(ListColumnsInTheMainWindow, ShareTheListFairly) {
             if (width >= 800) {
                 EXPECT_GE(name, need.name) << "every name whole";
             }
-            if (width >= 280) expectNamesReadable(list, what);
+            if (width >= 280) {
+                expectNamesReadable(list, what);
+                expectColumnReadable(list, 1, 8, what);
+            }
         }
     }
 }

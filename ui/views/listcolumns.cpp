@@ -1,12 +1,15 @@
 #include "listcolumns.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <functional>
 
 #include "layout.h"
 
@@ -107,10 +110,19 @@ private:
             // names keep theirs, up to half the list, and the values take what is left, as
             // much as their widest needs.
             if (!m_byHand[kUnit]) unit = std::min(unit, need.unit);
-            const int nameShare = std::min(need.name, room / 2);
-            if (!m_byHand[kValue])
+            int nameShare = std::min(need.name, room / 2);
+            // The values keep their first characters too: a value cut to a few reads as none.
+            // The names give way to them, down to their own first characters.
+            const int valueStart = std::min(need.value, need.valueStart);
+            if (room - unit - nameShare < valueStart)
+                nameShare = std::max(std::min(need.nameStart, nameShare), room - unit - valueStart);
+            if (!m_byHand[kValue]) {
                 value = std::max(least, std::min(need.value, room - nameShare - unit));
-            // Even that does not fit: the units too give way to the names' share.
+                // The units give way before the values' first characters do.
+                if (!m_byHand[kUnit] && value < valueStart)
+                    value = std::max(value, std::min(valueStart, room - nameShare - least));
+            }
+            // Even that does not fit: the units too give way to the names' and values' share.
             if (!m_byHand[kUnit] && room - nameShare - value < unit)
                 unit = std::max(least, room - nameShare - value);
         }
@@ -161,5 +173,40 @@ ListColumnNeeds VIEW_ListColumnNeeds(const QTreeView* list) {
     const auto widest = [&](int column) {
         return std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     };
-    return {widest(kName), widest(kValue), widest(kUnit)};
+    ListColumnNeeds need{widest(kName), widest(kValue), widest(kUnit), 0, 0};
+    // Every row counts, not only those in sight, and so do the first characters of each
+    // row's name and value, as wide as the cell shows them (the whole text where that is not
+    // wider).
+    const QFontMetrics fm(list->font());
+    const auto startWidth = [&](const QModelIndex& index, int chars, int indent) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return 0;
+        const int padding = view->sizeHintForIndex(index).width() - fm.horizontalAdvance(text);
+        const int whole = fm.horizontalAdvance(text);
+        const int start = text.size() <= chars
+                              ? whole
+                              : fm.horizontalAdvance(text.left(chars) + QChar(0x2026));
+        return indent + padding + std::min(whole, start);
+    };
+    const auto cellWidth = [&](const QModelIndex& index, int indent) {
+        return indent + view->sizeHintForIndex(index).width();
+    };
+    const QAbstractItemModel* model = list->model();
+    const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent,
+                                                                  int indent) {
+        if (!model) return;
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex name = model->index(row, kName, parent);
+            const QModelIndex value = model->index(row, kValue, parent);
+            need.name = std::max(need.name, cellWidth(name, indent));
+            need.value = std::max(need.value, cellWidth(value, 0));
+            need.unit = std::max(need.unit, cellWidth(model->index(row, kUnit, parent), 0));
+            need.nameStart = std::max(need.nameStart, startWidth(name, ListNameStartChars, indent));
+            need.valueStart =
+                std::max(need.valueStart, startWidth(value, ListValueStartChars, 0));
+            walk(name, indent + list->indentation());
+        }
+    };
+    walk(QModelIndex(), 0);
+    return need;
 }

@@ -45,10 +45,10 @@ struct Place {
 // it is larger than the room).
 QRect fitInto(const Place& p, const QRect& room) {
     const QSize size = p.size.boundedTo(room.size()).expandedTo(QSize(0, 0));
-    const long long x = std::clamp<long long>(p.x, room.left(),
-                                              std::max<long long>(room.left(), room.right() + 1LL - size.width()));
-    const long long y = std::clamp<long long>(p.y, room.top(),
-                                              std::max<long long>(room.top(), room.bottom() + 1LL - size.height()));
+    const long long x = std::clamp<long long>(
+        p.x, room.left(), std::max<long long>(room.left(), room.right() + 1LL - size.width()));
+    const long long y = std::clamp<long long>(
+        p.y, room.top(), std::max<long long>(room.top(), room.bottom() + 1LL - size.height()));
     return QRect(static_cast<int>(x), static_cast<int>(y), size.width(), size.height());
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "bootloaderunit.h"
-#include "errorform.h"
 #include "eoladrform.h"
 #include "eolrwform.h"
+#include "errorform.h"
 #include "helpforms.h"
 #include "konfigform.h"
 #include "kx3090unit.h"
@@ -165,10 +165,15 @@ TEST_F(WindowPlacement, WindowsNeverShownKeepTheirDefaultPlace) {
 TEST_F(WindowPlacement, HostileSavedPlacesAreBroughtIntoSight) {
     const long long huge = 2147483647;
     const std::vector<std::vector<SlotValues>> files = {
-        {{13, huge, huge, 500, 700, 3}, {14, huge, huge, huge, huge, 3}, {10, 100000, -100000, 300, 400, 3},
-         {3, huge, huge, 200, 300, 3, true}, {4, 100000, -100000, 300, 400, 3, true}},
-        {{13, -100000, 100000, 500, 700, 3}, {9, -huge - 1, -huge - 1, 300, 400, 3},
-         {8, 5000, 5000, 100000, 100000, 3}, {3, -huge - 1, huge, 200, 300, 3, true}},
+        {{13, huge, huge, 500, 700, 3},
+         {14, huge, huge, huge, huge, 3},
+         {10, 100000, -100000, 300, 400, 3},
+         {3, huge, huge, 200, 300, 3, true},
+         {4, 100000, -100000, 300, 400, 3, true}},
+        {{13, -100000, 100000, 500, 700, 3},
+         {9, -huge - 1, -huge - 1, 300, 400, 3},
+         {8, 5000, 5000, 100000, 100000, 3},
+         {3, -huge - 1, huge, 200, 300, 3, true}},
     };
     for (size_t n = 0; n < files.size(); ++n) {
         QTemporaryDir folder;

@@ -281,8 +281,7 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
 INSTANTIATE_TEST_SUITE_P(Screens, ArrangementsInTheMainWindow,
                          ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{2, {1366, 768}},
                                            ScreenCase{3, {1366, 768}}, ScreenCase{4, {1366, 768}},
-                                           ScreenCase{5, {1366, 768}},
-                                           ScreenCase{1, {1600, 1000}},
+                                           ScreenCase{5, {1366, 768}}, ScreenCase{1, {1600, 1000}},
                                            ScreenCase{5, {1600, 1000}}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return "Class" + std::to_string(info.param.deviceClass) + "At" +

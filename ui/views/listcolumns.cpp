@@ -183,9 +183,8 @@ ListColumnNeeds VIEW_ListColumnNeeds(const QTreeView* list) {
         if (text.isEmpty()) return 0;
         const int padding = view->sizeHintForIndex(index).width() - fm.horizontalAdvance(text);
         const int whole = fm.horizontalAdvance(text);
-        const int start = text.size() <= chars
-                              ? whole
-                              : fm.horizontalAdvance(text.left(chars) + QChar(0x2026));
+        const int start =
+            text.size() <= chars ? whole : fm.horizontalAdvance(text.left(chars) + QChar(0x2026));
         return indent + padding + std::min(whole, start);
     };
     const auto cellWidth = [&](const QModelIndex& index, int indent) {
@@ -202,8 +201,7 @@ ListColumnNeeds VIEW_ListColumnNeeds(const QTreeView* list) {
             need.value = std::max(need.value, cellWidth(value, 0));
             need.unit = std::max(need.unit, cellWidth(model->index(row, kUnit, parent), 0));
             need.nameStart = std::max(need.nameStart, startWidth(name, ListNameStartChars, indent));
-            need.valueStart =
-                std::max(need.valueStart, startWidth(value, ListValueStartChars, 0));
+            need.valueStart = std::max(need.valueStart, startWidth(value, ListValueStartChars, 0));
             walk(name, indent + list->indentation());
         }
     };

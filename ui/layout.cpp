@@ -88,7 +88,7 @@ QRect inMdiArea(const QWidget* w, const Place& p) {
     if (const QScreen* s = QGuiApplication::primaryScreen()) room = room.expandedTo(s->size());
     // The size is left to the area's arrangement; the place only keeps the child in reach.
     const QRect r = fitInto(Place{p.x, p.y, p.size.boundedTo(room)}, QRect(QPoint(0, 0), room));
-    return QRect(r.topLeft(), p.size);
+    return QRect(r.topLeft(), p.size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
 }
 
 constexpr char NormalGeometryProperty[] = "NormalGeometry";

@@ -104,6 +104,20 @@ protected:
             w = std::max(w, list->sizeHintForIndex(list->model()->index(r, 1)).width());
         return w;
     }
+    // The width that shows the first 8 characters of every value with the ellipsis (the whole
+    // value where that is not wider).
+    int valueStart() const {
+        const QFontMetrics fm(list->font());
+        int w = 0;
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const QString text = list->topLevelItem(r)->text(1);
+            const int padding = list->sizeHintForIndex(list->model()->index(r, 1)).width() -
+                                fm.horizontalAdvance(text);
+            w = std::max(w, padding + std::min(fm.horizontalAdvance(text),
+                                               fm.horizontalAdvance(text.left(8) + QChar(0x2026))));
+        }
+        return w;
+    }
     void resizeTo(int width) {
         form->resize(width, 305);
         QApplication::processEvents();
@@ -143,7 +157,12 @@ TEST_P(ValueColumn, ShowsItsLongestTextWholeWhileThereIsRoom) {
             EXPECT_EQ(unit, 100) << "the unit column's least width";
         } else {
             EXPECT_GE(column, std::min(widest(), room - nameShare - unit)) << "no value cut";
-            EXPECT_GE(list->columnWidth(0), nameShare - 1) << "the names' share";
+            // The names keep their share unless the values need it for their first 8
+            // characters.
+            if (room - nameShare - unit >= valueStart())
+                EXPECT_GE(list->columnWidth(0), nameShare - 1) << "the names' share";
+            else
+                EXPECT_GE(column, std::min(valueStart(), room / 2)) << "the values' start";
         }
         EXPECT_LE(list->columnWidth(0) + column + unit, room) << "every column in sight";
         EXPECT_GE(column, list->header()->minimumSectionSize());

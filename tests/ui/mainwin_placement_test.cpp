@@ -233,10 +233,9 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
     SimKX3166Unit loader;
     loader.startInBootLoader();
     MainWinRun run(dir.path(), true, &loader);
+    run.form->resize(1366, 768);  // a first run: maximised on the screen
     run.showReady();
     TMAIN_Form& f = *run.form;
-    f.showNormal();
-    f.resize(1366, 728);
     settle();
     f.action(QStringLiteral("DIAG_Start"))->trigger();
     ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));

@@ -284,16 +284,23 @@ void LAYOUT_CentreDialog(QWidget* dialog) {
     // Laid out as it will be shown: a dialog not sized by hand takes its layout's size.
     if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
     const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    QRect centre;
-    if (over && over->isVisible()) {
-        centre = over->frameGeometry();
-    } else if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        centre = s->availableGeometry();
-    }
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    // The inside is placed, not the frame: the window system learns the frame only once the
+    // dialog is first shown, so a place given by the frame would differ the first time.
     QRect r(QPoint(0, 0), dialog->size());
-    r.moveCenter(centre.center());
-    dialog->move(r.topLeft());
-    LAYOUT_KeepOnScreen(dialog);
+    r.moveCenter((over && over->isVisible() ? over->geometry() : avail).center());
+    // Wholly on the screen, its frame too where it is known.
+    const QRect frame = dialog->frameGeometry();
+    const QRect inner = dialog->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect fitted = fitInto(
+        Place{r.x() - margins.left(), r.y() - margins.top(), r.marginsAdded(margins).size()},
+        avail);
+    dialog->setGeometry(fitted.marginsRemoved(margins));
 }
 
 void LAYOUT_SaveForm(MainSettings& settings, QWidget* form) {

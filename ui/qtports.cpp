@@ -142,6 +142,14 @@ int QtUserInteraction::messageBox(MsgKind kind, const ByteString& text, int butt
         QObject::connect(box.addButton(QMessageBox::Help), &QAbstractButton::clicked, &box,
                          [&helpPressed] { helpPressed = true; });
     }
+    // Escape and the close box never give the box's consent: they are Cancel, else No; a box
+    // that offers only OK closes on them too, with none of its buttons.
+    QAbstractButton* declined = nullptr;
+    if (!(qb & (QMessageBox::Cancel | QMessageBox::No))) {
+        declined = box.addButton(QString(), QMessageBox::RejectRole);
+        declined->hide();
+        box.setEscapeButton(declined);
+    }
     int pressed = 0;
     bool again = false;
     do {
@@ -151,6 +159,7 @@ int QtUserInteraction::messageBox(MsgKind kind, const ByteString& text, int butt
         if (helpPressed && showHelp) showHelp(helpContext);
         again = helpPressed;
     } while (helpPressed);
+    if (declined && box.clickedButton() == declined) return MB_NONE;
     switch (pressed) {
         case QMessageBox::Ok:
             return MB_OK;

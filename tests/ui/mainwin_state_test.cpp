@@ -141,6 +141,29 @@ TEST_F(MainWindowState, ActionsFollowLinkSessionAndClass) {
     }
 }
 
+// A menu of the bar with no line for the class is disabled instead of dropping down empty,
+// and comes back with a class that has lines in it.
+TEST_F(MainWindowState, MenusWithoutALineForTheClassAreDisabled) {
+    const char* const menus[] = {"Diagnose1", "Ansicht1", "Steuerung1", "Kalibrierung1",
+                                 "Extras1",   "Fenster1", "Hilfe1"};
+    // Per class, each session coming from class 0 (5 once more after 6): '1' enabled, '0'
+    // disabled, in the order above.
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0, "1111111"}, {1, "1111111"}, {2, "1110111"}, {3, "1111111"},
+        {4, "1110111"}, {5, "1111111"}, {6, "1100111"}, {5, "1111111"},
+    };
+    for (const auto& [cls, enabled] : cases) {
+        apply(true, false, 0);
+        apply(true, cls != 0, cls);
+        for (size_t i = 0; i < std::size(menus); ++i) {
+            QMenu* m = run.form->menu(QString::fromLatin1(menus[i]));
+            ASSERT_NE(m, nullptr) << menus[i];
+            EXPECT_EQ(m->menuAction()->isEnabled(), enabled[i] == '1')
+                << "class " << int(cls) << ": " << menus[i];
+        }
+    }
+}
+
 TEST_F(MainWindowState, ToolBarShowsNoSeparatorsSideBySide) {
     // What the bar shows, left to right: 'b' a button, '|' a separator.
     const auto bar = [this] {

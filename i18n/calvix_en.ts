@@ -4,7 +4,7 @@
 <context>
     <name>Bus</name>
     <message>
-        <location filename="../bus/buscommon.cpp" line="+13"/>
+        <location filename="../bus/buscommon.cpp" line="+14"/>
         <source>Fehler: Daten</source>
         <translation>Error: data</translation>
     </message>
@@ -3582,7 +3582,7 @@ The udev rule is missing: </translation>
         <translation>[0..30min]</translation>
     </message>
     <message>
-        <location filename="../ui/views/trendform.cpp" line="+74"/>
+        <location filename="../ui/views/trendform.cpp" line="+76"/>
         <source>Trendgrafik</source>
         <translation>Trend chart</translation>
     </message>
@@ -3632,23 +3632,23 @@ The udev rule is missing: </translation>
         <translation>30 minutes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Löschen</source>
-        <translation>&amp;Clear</translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Drucken</source>
-        <translation>&amp;Print</translation>
+        <source>D&amp;rucken</source>
+        <translation>P&amp;rint</translation>
     </message>
     <message>
         <location line="+195"/>
-        <source>&amp;Stop</source>
+        <source>S&amp;top</source>
         <translation>&amp;Stop</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>&amp;Start</source>
+        <source>S&amp;tart</source>
         <translation>&amp;Start</translation>
     </message>
     <message>
@@ -3776,7 +3776,12 @@ The udev rule is missing: </translation>
 <context>
     <name>TDS_EOL_RW_Form</name>
     <message>
-        <location filename="../service/eolgrid.cpp" line="+90"/>
+        <location filename="../service/eolgrid.cpp" line="+72"/>
+        <source> Adresse</source>
+        <translation> Address</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>      Eingabe fehlerhaft!      </source>
         <translation>      Invalid input!      </translation>
     </message>
@@ -4205,7 +4210,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TKALI_ALL_Form</name>
     <message>
-        <location filename="../service/calibration.cpp" line="+91"/>
+        <location filename="../service/calibration.cpp" line="+90"/>
         <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
      beheben Sie zunächst die Fehlerursache.     </source>
         <translation>     A fault has occurred,<byte value="xd"/>
@@ -4601,7 +4606,7 @@ The udev rule is missing: </translation>
 </translation>
     </message>
     <message>
-        <location filename="../service/komptest.cpp" line="+21"/>
+        <location filename="../service/komptest.cpp" line="+22"/>
         <source>Motor</source>
         <translation>Motor</translation>
     </message>
@@ -4721,7 +4726,24 @@ The udev rule is missing: </translation>
         <translation>Circulation pump (NHP)</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
+        <source>     Der Komponententest ist derzeit nicht möglich!<byte value="xd"/>
+<byte value="xd"/>
+     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     <byte value="xd"/>
+<byte value="xd"/>
+     Das Heizgerät muss sich im Zustand &quot;%1&quot; oder &quot;%2&quot; befinden.     <byte value="xd"/>
+<byte value="xd"/>
+     Eine Verriegelung muss vorher gelöscht werden.</source>
+        <translation>     The component test is not possible at the moment!<byte value="xd"/>
+<byte value="xd"/>
+     The heater is not in the required operating state.     <byte value="xd"/>
+<byte value="xd"/>
+     The heater must be in the state &quot;%1&quot; or &quot;%2&quot;.     <byte value="xd"/>
+<byte value="xd"/>
+     A lock-out must be cleared beforehand.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>     Der Komponententest ist derzeit nicht möglich!<byte value="xd"/>
 <byte value="xd"/>
      Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     <byte value="xd"/>
@@ -4806,7 +4828,7 @@ The udev rule is missing: </translation>
      - Restart the diagnosis</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+250"/>
         <source>Die Pumpendruckprüfung</source>
         <translation>The pump pressure test</translation>
     </message>
@@ -5172,7 +5194,7 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/mainformstate.cpp" line="+236"/>
+        <location filename="../ui/mainformstate.cpp" line="+239"/>
         <source>Standheizen</source>
         <translation>Parking heating</translation>
     </message>
@@ -5294,7 +5316,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Ein</source>
-        <translation>UPFA &amp;on</translation>
+        <translation>ECP &amp;on</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5304,7 +5326,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Aus</source>
-        <translation>UPFA o&amp;ff</translation>
+        <translation>ECP o&amp;ff</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5314,7 +5336,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Leitung</source>
-        <translation>UPFA by &amp;wire</translation>
+        <translation>ECP by &amp;wire</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5588,7 +5610,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+6"/>
         <source>&amp;UPFA Steuerung</source>
-        <translation>&amp;UPFA control</translation>
+        <translation>EC&amp;P control</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5608,7 +5630,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+6"/>
         <source>&amp;SPAR Steuerung</source>
-        <translation>&amp;Economy control</translation>
+        <translation>&amp;ECO control</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5716,7 +5738,7 @@ The udev rule is missing: </translation>
         <translation>Switch economy mode on or off</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+96"/>
         <source>     Stellen Sie sicher das die Umwälzpumpe angesteuert       <byte value="xd"/>
      wird und ausreichend Kühlmittel vorhanden ist, so das     <byte value="xd"/>
      die erforderliche Durchflussmenge erreicht wird.</source>
@@ -6090,12 +6112,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location filename="../ui/views/protstartform.cpp" line="+53"/>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>Protokolldatei</source>
         <translation>Log file</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-104"/>
         <source> Einstellungen </source>
         <translation> Settings </translation>
     </message>
@@ -6125,7 +6147,7 @@ The udev rule is missing: </translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Bitte einen Dateinamen angeben.</source>
         <translation>Please enter a file name.</translation>
     </message>

@@ -74,7 +74,26 @@ TEST_F(ServiceSteps, Class4AsksForTheGasSupplyAndNamesTheStartedComponentWhenSto
     k.SetOperatingState(4, 0x0200);
     k.Button3Click();
     ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
-    EXPECT_EQ(rig.h.ui.boxes[0].text, KompTest::notPossibleText());
+    const ByteString& refusal = rig.h.ui.boxes[0].text;
+    EXPECT_EQ(refusal, KompTest::notPossibleText(4));
+    // the states from which this class allows the test, by the names the overview shows
+    EXPECT_NE(refusal.find("im Zustand \"Auszustand\" oder \"Komponententest\" befinden."),
+              ByteString::npos)
+        << refusal;
+    EXPECT_EQ(refusal.find("Einsatzbereit"), ByteString::npos) << refusal;
+}
+
+TEST(ComponentTestRefusal, TheOtherClassesKeepTheirWording) {
+    for (uint8_t cls : {1, 2, 3, 5}) {
+        SCOPED_TRACE(int(cls));
+        EXPECT_EQ(KompTest::notPossibleText(cls),
+                  "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
+                  "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     "
+                  "\r\n\r\n"
+                  "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
+                  "\"Einsatzbereit\" befinden.     \r\n\r\n"
+                  "     Eine Verriegelung muss vorher gelöscht werden.");
+    }
 }
 
 TEST_F(ServiceSteps, TimedClass5TestEndsWithExactlyOneAllOff) {

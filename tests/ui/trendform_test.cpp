@@ -110,7 +110,7 @@ TEST_F(TrendForm, ClassOneSeriesOnTheChart) {
 
 TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
     make(1);
-    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("S&top"));
     EXPECT_TRUE(form->CLR_Button()->isEnabled());
     EXPECT_EQ(form->Chart()->interactions(), QCP::Interactions());
     run(10);
@@ -130,7 +130,7 @@ TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
     EXPECT_EQ(form->Chart()->xAxis->label(), QStringLiteral("Zeit [0..20s]"));
 
     form->HOLD_Button()->click();
-    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("S&tart"));
     EXPECT_TRUE(form->Chart()->interactions().testFlag(QCP::iRangeDrag));
     EXPECT_TRUE(form->Chart()->interactions().testFlag(QCP::iRangeZoom));
     form->Chart()->xAxis->setRange(now - 5, now - 2);  // the user zooms in

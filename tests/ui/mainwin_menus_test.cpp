@@ -118,8 +118,7 @@ TEST(MainWindowMenus, AltAndAMenuLetterOpensTheMenuWhileTheTrendChartIsActive) {
                 // The keyboard in the chart's buttons, as after the technician used one.
                 r.trend()->HOLD_Button()->setFocus();
                 QApplication::processEvents();
-                QTest::keyClick(QApplication::focusWidget(), letter[0].toLatin1(),
-                                Qt::AltModifier);
+                QTest::keyClick(QApplication::focusWidget(), letter[0].toLatin1(), Qt::AltModifier);
                 QApplication::processEvents();
                 EXPECT_TRUE(menu->isVisible());
                 EXPECT_EQ(pressed, 0);

@@ -4726,41 +4726,32 @@ The udev rule is missing: </translation>
         <translation>Circulation pump (NHP)</translation>
     </message>
     <message>
-        <location line="+206"/>
-        <source>     Der Komponententest ist derzeit nicht möglich!<byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     <byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät muss sich im Zustand &quot;%1&quot; oder &quot;%2&quot; befinden.     <byte value="xd"/>
-<byte value="xd"/>
-     Eine Verriegelung muss vorher gelöscht werden.</source>
-        <translation>     The component test is not possible at the moment!<byte value="xd"/>
-<byte value="xd"/>
-     The heater is not in the required operating state.     <byte value="xd"/>
-<byte value="xd"/>
-     The heater must be in the state &quot;%1&quot; or &quot;%2&quot;.     <byte value="xd"/>
-<byte value="xd"/>
-     A lock-out must be cleared beforehand.</translation>
+        <location line="+209"/>
+        <source>     Das Heizgerät muss sich im Zustand &quot;%1&quot; oder &quot;%2&quot; befinden.     </source>
+        <translation>     The heater must be in the state &quot;%1&quot; or &quot;%2&quot;.     </translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>     Der Komponententest ist derzeit nicht möglich!<byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     <byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand &quot;Einsatzbereit&quot; befinden.     <byte value="xd"/>
-<byte value="xd"/>
-     Eine Verriegelung muss vorher gelöscht werden.</source>
-        <translation>     The component test is not possible at the moment!<byte value="xd"/>
-<byte value="xd"/>
-     The heater is not in the required operating state.     <byte value="xd"/>
-<byte value="xd"/>
-     The heater must be switched off and must be in the state &quot;Ready&quot;.     <byte value="xd"/>
-<byte value="xd"/>
-     A lock-out must be cleared beforehand.</translation>
+        <location line="+9"/>
+        <source>     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand &quot;Einsatzbereit&quot; befinden.     </source>
+        <translation>     The heater must be switched off and must be in the state &quot;Ready&quot;.     </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>     Der Komponententest ist derzeit nicht möglich!</source>
+        <translation>     The component test is not possible at the moment!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     </source>
+        <translation>     The heater is not in the required operating state.     </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>     Eine Verriegelung muss vorher gelöscht werden.</source>
+        <translation>     A lock-out must be cleared beforehand.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>     Bitte den Prüfstecker anstelle des Temperatursensor anstecken.     </source>
         <translation>     Please connect the test plug in place of the temperature sensor.     </translation>
     </message>

@@ -253,30 +253,29 @@ KompTest::~KompTest() {
 
 ByteString KompTest::notPossibleText(uint8_t deviceClass) {
     const KompClass& c = classOf(deviceClass & 0x7F);
+    // What the test needs: the states that allow it, by the class's own names where it has
+    // them (the overview shows the same names).
+    ByteString needed;
     if (c.stateName) {
-        ByteString text =
-            TR(CTX,
-               "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
-               "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     \r\n"
-               "\r\n"
-               "     Das Heizgerät muss sich im Zustand \"%1\" oder \"%2\" befinden.     \r\n\r\n"
-               "     Eine Verriegelung muss vorher gelöscht werden.");
+        needed =
+            TR(CTX, "     Das Heizgerät muss sich im Zustand \"%1\" oder \"%2\" befinden.     ");
         for (int i = 0; i < c.allowedCount; ++i) {
             const ByteString mark = "%" + std::to_string(i + 1);
             const int32_t word = c.byHighByte ? c.allowed[i] << 8 : c.allowed[i];
-            const size_t at = text.find(mark);
+            const size_t at = needed.find(mark);
             if (at != ByteString::npos)
-                text.replace(at, mark.size(), c.stateName(static_cast<uint16_t>(word)));
+                needed.replace(at, mark.size(), c.stateName(static_cast<uint16_t>(word)));
         }
-        return text;
+    } else {
+        needed = TR(CTX,
+                    "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
+                    "\"Einsatzbereit\" befinden.     ");
     }
-    return TR(CTX,
-              "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
-              "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     \r\n"
-              "\r\n"
-              "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
-              "\"Einsatzbereit\" befinden.     \r\n\r\n"
-              "     Eine Verriegelung muss vorher gelöscht werden.");
+    return TR(CTX, "     Der Komponententest ist derzeit nicht möglich!") + "\r\n\r\n" +
+           TR(CTX,
+              "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     ") +
+           "\r\n\r\n" + needed + "\r\n\r\n" +
+           TR(CTX, "     Eine Verriegelung muss vorher gelöscht werden.");
 }
 
 ByteString KompTest::testPlugText() {

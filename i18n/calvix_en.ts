@@ -4,7 +4,7 @@
 <context>
     <name>Bus</name>
     <message>
-        <location filename="../bus/buscommon.cpp" line="+13"/>
+        <location filename="../bus/buscommon.cpp" line="+14"/>
         <source>Fehler: Daten</source>
         <translation>Error: data</translation>
     </message>
@@ -3582,7 +3582,7 @@ The udev rule is missing: </translation>
         <translation>[0..30min]</translation>
     </message>
     <message>
-        <location filename="../ui/views/trendform.cpp" line="+74"/>
+        <location filename="../ui/views/trendform.cpp" line="+76"/>
         <source>Trendgrafik</source>
         <translation>Trend chart</translation>
     </message>
@@ -3792,24 +3792,24 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>Parameter-Datei  (*.prn)|*.PRN|EOL-Datei (*.eol)|*.EOL</source>
         <translation>Parameter file  (*.prn)|*.PRN|EOL file (*.eol)|*.EOL</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+79"/>
+        <location line="-83"/>
+        <location line="+90"/>
         <source>Editor Daten.</source>
         <translation>Editor data.</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+79"/>
+        <location line="-88"/>
+        <location line="+90"/>
         <source>Zwischenablage Daten.</source>
         <translation>Buffer data.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-79"/>
         <source>Syntaxfehler beim öffnen!</source>
         <translation>has a syntax error!</translation>
     </message>
@@ -3819,7 +3819,7 @@ The udev rule is missing: </translation>
         <translation>has a syntax error in line %d! </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Parametersatz übertragen</source>
         <translation>Transfer parameter set</translation>
     </message>
@@ -3829,7 +3829,22 @@ The udev rule is missing: </translation>
         <translation>Sending </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>    Parametersatz konnte nicht vollständig gesendet werden!    <byte value="xd"/>
+    Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
+    geschriebenen Parametersatz.    <byte value="xd"/>
+<byte value="xd"/>
+    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
+    betrieben wird.    </source>
+        <translation>    The parameter set could not be sent completely!    <byte value="xd"/>
+    The control unit may now hold a partly written    <byte value="xd"/>
+    parameter set.    <byte value="xd"/>
+<byte value="xd"/>
+    Please send the parameter set again before the heater    <byte value="xd"/>
+    is used.    </translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Parametersatz konnte nicht gesendet werden!</source>
         <translation>The parameter set could not be sent!</translation>
     </message>
@@ -4205,7 +4220,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TKALI_ALL_Form</name>
     <message>
-        <location filename="../service/calibration.cpp" line="+91"/>
+        <location filename="../service/calibration.cpp" line="+90"/>
         <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
      beheben Sie zunächst die Fehlerursache.     </source>
         <translation>     A fault has occurred,<byte value="xd"/>
@@ -4806,7 +4821,7 @@ The udev rule is missing: </translation>
      - Restart the diagnosis</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+250"/>
         <source>Die Pumpendruckprüfung</source>
         <translation>The pump pressure test</translation>
     </message>
@@ -4964,6 +4979,47 @@ The udev rule is missing: </translation>
         <translation>     The setting was possibly stored.     <byte value="xd"/>
      The heater did not confirm the storing in time;     <byte value="xd"/>
      please check the setting.     </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     Die EOL-Zelle wurde nicht geschrieben!     <byte value="xd"/>
+     Die Prüfsumme des Parametersatzes im Steuergerät passt     <byte value="xd"/>
+     möglicherweise nicht mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was not written!     <byte value="xd"/>
+     The checksum of the parameter set in the control unit     <byte value="xd"/>
+     may no longer match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt; die Prüfsumme     <byte value="xd"/>
+     des Parametersatzes im Steuergerät passt möglicherweise nicht     <byte value="xd"/>
+     mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing; the checksum     <byte value="xd"/>
+     of the parameter set in the control unit may no longer     <byte value="xd"/>
+     match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt;     <byte value="xd"/>
+     bitte lesen Sie die Zelle, um sie zu prüfen.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing;     <byte value="xd"/>
+     please read the cell to check it.     </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6090,12 +6146,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location filename="../ui/views/protstartform.cpp" line="+53"/>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>Protokolldatei</source>
         <translation>Log file</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-104"/>
         <source> Einstellungen </source>
         <translation> Settings </translation>
     </message>
@@ -6125,7 +6181,7 @@ The udev rule is missing: </translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Bitte einen Dateinamen angeben.</source>
         <translation>Please enter a file name.</translation>
     </message>

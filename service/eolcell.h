@@ -1,7 +1,9 @@
 // The single EOL cell window's logic: one cell of the control unit's EOL memory read and
 // written at a time, its address and values in hexadecimal, decimal and binary. For classes 1
 // and 2 a write inside the checksummed area also rewrites the unit's stored checksum (the
-// checksum first, then the cell), so the parameter set stays consistent. The second request
+// checksum first, then the cell), so the parameter set stays consistent. A write cut off on
+// the way is told as it stands (the cell possibly stored, the checksum possibly no longer
+// matching), and writing the cell again puts checksum and cells right. The second request
 // client of the scheduler; the window (TDS_EOL_ADR_Form) holds the fields.
 #pragma once
 

@@ -120,6 +120,34 @@ TEST_F(EolCell, ClassTwoKeepsItsSixteenBitChecksum) {
     EXPECT_TRUE(h.ui.boxes.empty());
 }
 
+// The unit takes the checksum's low byte and refuses its high byte: the cell is not written,
+// the technician is told, and the next write of the cell counts from the sum before the cut.
+TEST_F(EolCell, ClassTwoWriteCutAfterTheLowByteIsToldAndMadeGoodByWritingAgain) {
+    SimKX3024Unit unit;
+    startUp(unit, 1);
+    unit.setEolCell(0x10, 0x05);
+    unit.setEolCell(43, 0xFE);
+    unit.setEolCell(44, 0x01);
+    unit.refuseRequests(H("2E 21 2C"));
+    write("10", "10");
+    h.advance(500);
+    EXPECT_EQ(unit.eol()[0x10], 0x05);
+    EXPECT_EQ(unit.eol()[43] | (unit.eol()[44] << 8), 0x0109) << "the low byte went in";
+    ASSERT_EQ(h.ui.boxes.size(), 1u);
+    EXPECT_EQ(h.ui.boxes[0].kind, MsgKind::Error);
+    EXPECT_NE(h.ui.boxes[0].text.find("Die EOL-Zelle wurde nicht geschrieben!"), ByteString::npos);
+    EXPECT_EQ(h.boxesInReplyPath, 0);
+
+    unit.clearRequestFaults();
+    h.ui.boxes.clear();
+    write("10", "10");
+    h.advance(500);
+    EXPECT_EQ(unit.eol()[0x10], 0x10);
+    EXPECT_EQ(unit.eol()[43] | (unit.eol()[44] << 8), 0x0209);
+    EXPECT_EQ(e5.value, "10");
+    EXPECT_TRUE(h.ui.boxes.empty());
+}
+
 TEST_F(EolCell, ClassOneKeepsItsChecksumInsideTheUnitsArea) {
     SimKX3090Unit unit;
     startUp(unit, 0);

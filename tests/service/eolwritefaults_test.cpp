@@ -249,6 +249,7 @@ int cellCase(int deviceClass, Fault fault, int at) {
     if (!shown.empty()) EXPECT_EQ(shown, BUS_Hex2(after)) << "another cell's value shown";
     EXPECT_LE(notWritten + mayBeStored, 1) << "one word on the write";
     EXPECT_TRUE(after == old || after == now);
+    if (at == 0) EXPECT_EQ(shown, BUS_Hex2(now)) << "without a fault the write goes through";
     if (notWritten) EXPECT_EQ(after, old) << "told as not written";
     if (!k.checksumRight(*unit)) EXPECT_EQ(checksumTold, 1) << "checksum left wrong silently";
     if (notWritten + mayBeStored == 0) {
@@ -316,6 +317,7 @@ int setCase(int deviceClass, Fault fault, int at) {
     const int partly = countBoxes(rig.h.ui, kPartly);
     EXPECT_EQ(rig.h.boxesInReplyPath, 0);
     EXPECT_LE(nothing + partly, 1);
+    if (at == 0) EXPECT_EQ(result, TransferProgress::Completed) << "without a fault, sent";
     if (result == TransferProgress::Completed) {
         EXPECT_EQ(written, 6) << "told as sent";
         EXPECT_EQ(nothing + partly, 0);

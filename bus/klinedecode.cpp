@@ -74,8 +74,8 @@ void KLineLayer::KLINE_ReadAndDecode(const ByteString& reply, uint8_t service, u
 
 bool KLineLayer::answersAnotherRequest(uint8_t service, TResult& result) {
     // The services whose answer repeats what was asked for: the local identifier (0x21), the
-    // identifier group and sub-identifier (0x22), the error entry (0xA1, or 0xFF). Request data:
-    // the service, then its parameters; answer data: D1, D2, D3, ...
+    // identifier group and sub-identifier (0x22), the EOL cell written (0x2E), the error entry
+    // (0xA1, or 0xFF). Request data: the service, then its parameters; answer data: D1, D2, ...
     const ByteString t = result.Text;
     switch (service) {
         case 0x21:
@@ -87,6 +87,11 @@ bool KLineLayer::answersAnotherRequest(uint8_t service, TResult& result) {
             return rejectUnlessEchoed(result, t, D2, 1);
         case 0x22:
             return rejectUnlessEchoed(result, t, D2, 1) || rejectUnlessEchoed(result, t, D3, 2);
+        case 0x2E:
+            // An EOL cell write (identifier, address, value) answers with all three: another
+            // cell's or another value's answer does not confirm this write.
+            return rejectUnlessEchoed(result, t, D2, 1) || rejectUnlessEchoed(result, t, D3, 2) ||
+                   rejectUnlessEchoed(result, t, D4, 3);
         default:
             return false;
     }

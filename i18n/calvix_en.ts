@@ -3797,24 +3797,24 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>Parameter-Datei  (*.prn)|*.PRN|EOL-Datei (*.eol)|*.EOL</source>
         <translation>Parameter file  (*.prn)|*.PRN|EOL file (*.eol)|*.EOL</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+79"/>
+        <location line="-83"/>
+        <location line="+90"/>
         <source>Editor Daten.</source>
         <translation>Editor data.</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+79"/>
+        <location line="-88"/>
+        <location line="+90"/>
         <source>Zwischenablage Daten.</source>
         <translation>Buffer data.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-79"/>
         <source>Syntaxfehler beim öffnen!</source>
         <translation>has a syntax error!</translation>
     </message>
@@ -3824,7 +3824,7 @@ The udev rule is missing: </translation>
         <translation>has a syntax error in line %d! </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Parametersatz übertragen</source>
         <translation>Transfer parameter set</translation>
     </message>
@@ -3834,7 +3834,22 @@ The udev rule is missing: </translation>
         <translation>Sending </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>    Parametersatz konnte nicht vollständig gesendet werden!    <byte value="xd"/>
+    Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
+    geschriebenen Parametersatz.    <byte value="xd"/>
+<byte value="xd"/>
+    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
+    betrieben wird.    </source>
+        <translation>    The parameter set could not be sent completely!    <byte value="xd"/>
+    The control unit may now hold a partly written    <byte value="xd"/>
+    parameter set.    <byte value="xd"/>
+<byte value="xd"/>
+    Please send the parameter set again before the heater    <byte value="xd"/>
+    is used.    </translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Parametersatz konnte nicht gesendet werden!</source>
         <translation>The parameter set could not be sent!</translation>
     </message>
@@ -4977,6 +4992,47 @@ The udev rule is missing: </translation>
         <translation>     The setting was possibly stored.     <byte value="xd"/>
      The heater did not confirm the storing in time;     <byte value="xd"/>
      please check the setting.     </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     Die EOL-Zelle wurde nicht geschrieben!     <byte value="xd"/>
+     Die Prüfsumme des Parametersatzes im Steuergerät passt     <byte value="xd"/>
+     möglicherweise nicht mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was not written!     <byte value="xd"/>
+     The checksum of the parameter set in the control unit     <byte value="xd"/>
+     may no longer match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt; die Prüfsumme     <byte value="xd"/>
+     des Parametersatzes im Steuergerät passt möglicherweise nicht     <byte value="xd"/>
+     mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing; the checksum     <byte value="xd"/>
+     of the parameter set in the control unit may no longer     <byte value="xd"/>
+     match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt;     <byte value="xd"/>
+     bitte lesen Sie die Zelle, um sie zu prüfen.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing;     <byte value="xd"/>
+     please read the cell to check it.     </translation>
     </message>
     <message>
         <location line="+6"/>

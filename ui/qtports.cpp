@@ -64,6 +64,21 @@ int widestBox(int screenWidth) {
     return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
 }
 
+// A word wider than `room` (a long path or file name) gets a place to break after each of its
+// characters, so that it wraps inside the box instead of running out of it.
+QString breakLongWords(const QString& text, const QFontMetrics& fm, int room) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
+        if (fm.horizontalAdvance(m.captured()) <= room) continue;
+        out += text.mid(done, m.capturedStart() - done);
+        for (const QChar c : m.capturedView()) out += QString(c) + QChar(0x200B);
+        done = m.capturedEnd();
+    }
+    return done == 0 ? text : out + text.mid(done);
+}
+
 // The box as wide as its longest line, so a text laid out in lines keeps them: the box would
 // wrap it at half the screen and leave single words on lines of their own. A line wider than
 // the box can be wraps within it.
@@ -80,6 +95,8 @@ void sizeToLongestLine(QMessageBox& box) {
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int room = screen ? widestBox(screen->availableGeometry().width()) - kBeside : longest;
     label->setMinimumWidth(std::clamp(longest + fm.averageCharWidth(), 0, std::max(room, 0)));
+    const QString wrapped = breakLongWords(box.text(), fm, room);
+    if (wrapped != box.text()) box.setText(wrapped);
 }
 
 }  // namespace

@@ -83,24 +83,25 @@ int longestLine(const QString& text) {
 QStringList longestTexts() {
     QStringList all = moduleTexts();
     QStringList picked;
-    std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
-        return longestLine(a) > longestLine(b);
-    });
+    std::sort(all.begin(), all.end(),
+              [](const QString& a, const QString& b) { return longestLine(a) > longestLine(b); });
     picked << all.mid(0, 8);
     std::sort(all.begin(), all.end(),
               [](const QString& a, const QString& b) { return a.count('\n') > b.count('\n'); });
     picked << all.mid(0, 3);
     const QString folder = QStringLiteral("/home/werkstatt-service-fahrzeug-nummer-4711/") +
                            QStringLiteral(".config-der-diagnose-auf-dem-werkstattrechner");
-    picked << QStringLiteral("     Die Einstellungsdatei %1/Naviron/TRELUN_10.conf kann nicht "
-                             "verwendet werden (ungültiger Inhalt).     \r\n"
-                             "     Das Programm startet mit den Grundeinstellungen.     ")
+    picked << QStringLiteral(
+                  "     Die Einstellungsdatei %1/Naviron/TRELUN_10.conf kann nicht "
+                  "verwendet werden (ungültiger Inhalt).     \r\n"
+                  "     Das Programm startet mit den Grundeinstellungen.     ")
                   .arg(folder);
-    picked << QStringLiteral("     Die Einstellungen konnten nicht in %1/Naviron/TRELUN_10.conf "
-                             "gespeichert werden (Schreibfehler).     ")
+    picked << QStringLiteral(
+                  "     Die Einstellungen konnten nicht in %1/Naviron/TRELUN_10.conf "
+                  "gespeichert werden (Schreibfehler).     ")
                   .arg(folder);
-    picked << toQ(TOOL_FileMessage(std::string(248, 'x') + ".prn", RS_NotCreated(),
-                                   std::strerror(ENOSPC)));
+    picked << toQ(
+        TOOL_FileMessage(std::string(248, 'x') + ".prn", RS_NotCreated(), std::strerror(ENOSPC)));
     return picked;
 }
 

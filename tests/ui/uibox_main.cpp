@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <cstdio>
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 <context>
     <name>Bus</name>
     <message>
-        <location filename="../bus/buscommon.cpp" line="+13"/>
+        <location filename="../bus/buscommon.cpp" line="+14"/>
         <source>Fehler: Daten</source>
         <translation>Error: data</translation>
     </message>
@@ -2952,7 +2952,7 @@ The udev rule is missing: </translation>
 <context>
     <name>MAIN_TOOL</name>
     <message>
-        <location filename="../core/dialoghelpers.cpp" line="+17"/>
+        <location filename="../core/dialoghelpers.cpp" line="+19"/>
         <source>      Eingabe fehlerhaft!      </source>
         <translation>      Invalid input!      </translation>
     </message>
@@ -2991,6 +2991,11 @@ The udev rule is missing: </translation>
         <source>konnte nicht geöffnet werden!</source>
         <translation>could not be opened!</translation>
     </message>
+    <message>
+        <location line="+18"/>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MainSettings</name>
@@ -3005,7 +3010,7 @@ The udev rule is missing: </translation>
         <translation>write error</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+123"/>
         <source>kein Lesezugriff</source>
         <translation>no read access</translation>
     </message>
@@ -3030,7 +3035,7 @@ The udev rule is missing: </translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../ui/printing.cpp" line="+90"/>
+        <location filename="../ui/printing.cpp" line="+115"/>
         <source>     Der Drucker konnte nicht geöffnet werden!     </source>
         <translation>     The printer could not be opened!     </translation>
     </message>
@@ -3582,7 +3587,7 @@ The udev rule is missing: </translation>
         <translation>[0..30min]</translation>
     </message>
     <message>
-        <location filename="../ui/views/trendform.cpp" line="+74"/>
+        <location filename="../ui/views/trendform.cpp" line="+76"/>
         <source>Trendgrafik</source>
         <translation>Trend chart</translation>
     </message>
@@ -3642,7 +3647,7 @@ The udev rule is missing: </translation>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+198"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stop</translation>
     </message>
@@ -3786,7 +3791,7 @@ The udev rule is missing: </translation>
         <translation>      Value above the range!       </translation>
     </message>
     <message>
-        <location filename="../service/eolparamset.cpp" line="+129"/>
+        <location filename="../service/eolparamset.cpp" line="+130"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
@@ -3854,7 +3859,7 @@ The udev rule is missing: </translation>
         <translation>could not be created!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Parametersatz konnte nicht empfangen werden!</source>
         <translation>The parameter set could not be received!</translation>
     </message>
@@ -4205,7 +4210,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TKALI_ALL_Form</name>
     <message>
-        <location filename="../service/calibration.cpp" line="+91"/>
+        <location filename="../service/calibration.cpp" line="+90"/>
         <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
      beheben Sie zunächst die Fehlerursache.     </source>
         <translation>     A fault has occurred,<byte value="xd"/>
@@ -4806,7 +4811,7 @@ The udev rule is missing: </translation>
      - Restart the diagnosis</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+250"/>
         <source>Die Pumpendruckprüfung</source>
         <translation>The pump pressure test</translation>
     </message>
@@ -6090,12 +6095,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location filename="../ui/views/protstartform.cpp" line="+53"/>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>Protokolldatei</source>
         <translation>Log file</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-104"/>
         <source> Einstellungen </source>
         <translation> Settings </translation>
     </message>
@@ -6125,7 +6130,7 @@ The udev rule is missing: </translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Bitte einen Dateinamen angeben.</source>
         <translation>Please enter a file name.</translation>
     </message>
@@ -6164,12 +6169,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Zusammenfassung anzeigen</source>
         <translation>Show summary</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
@@ -6189,12 +6194,12 @@ The udev rule is missing: </translation>
         <translation>Open report file</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Reportdatei sichern</source>
         <translation>Save report file</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Bemerkung</source>
         <translation>Remark</translation>
     </message>

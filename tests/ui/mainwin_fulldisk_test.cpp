@@ -42,9 +42,10 @@ public:
         m_mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m,mode=0777") == 0;
         if (m_mounted) return;
         const std::string why = std::strerror(errno);
-        std::printf("[ NOTE     ] no tmpfs could be mounted on %s (%s): a file size limit "
-                    "stands in for the full disk\n",
-                    folder.c_str(), why.c_str());
+        std::printf(
+            "[ NOTE     ] no tmpfs could be mounted on %s (%s): a file size limit "
+            "stands in for the full disk\n",
+            folder.c_str(), why.c_str());
         const char* ci = std::getenv("CI");
         if (ci && std::string(ci) == "true" && ::geteuid() == 0)
             ADD_FAILURE() << "CI runs as root and must mount the small disk: " << why;
@@ -98,7 +99,8 @@ protected:
         TMAIN_Form& f = *run->form;
         // The remark is long, so that a report takes more than a page of the disk.
         f.summaryForm()->runModal = [](TZUSAMFASS_Form& form) {
-            form.textArea()->setPlainText(QString(60, 'B') + QString("\n" + QString(99, 'm')).repeated(60));
+            form.textArea()->setPlainText(QString(60, 'B') +
+                                          QString("\n" + QString(99, 'm')).repeated(60));
             return int(TZUSAMFASS_Form::ResultOk);
         };
         f.action(QStringLiteral("DIAG_Start"))->trigger();
@@ -245,7 +247,8 @@ TEST_F(MainWindowFullDisk, EveryWriterKeepsTheOldFileOrReplacesItAsItWas) {
             const ByteString now = contentOf(real);
             if (full) {
                 EXPECT_EQ(now, old) << "the old file was changed";
-                EXPECT_EQ(errors, std::vector<ByteString>{TOOL_FileMessage(file, RS_NotCreated(), disk.reason())});
+                EXPECT_EQ(errors, std::vector<ByteString>{
+                                      TOOL_FileMessage(file, RS_NotCreated(), disk.reason())});
                 continue;
             }
             EXPECT_TRUE(errors.empty()) << errors.front();

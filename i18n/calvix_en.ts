@@ -2952,7 +2952,7 @@ The udev rule is missing: </translation>
 <context>
     <name>MAIN_TOOL</name>
     <message>
-        <location filename="../core/dialoghelpers.cpp" line="+17"/>
+        <location filename="../core/dialoghelpers.cpp" line="+19"/>
         <source>      Eingabe fehlerhaft!      </source>
         <translation>      Invalid input!      </translation>
     </message>
@@ -2991,6 +2991,11 @@ The udev rule is missing: </translation>
         <source>konnte nicht geöffnet werden!</source>
         <translation>could not be opened!</translation>
     </message>
+    <message>
+        <location line="+18"/>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MainSettings</name>
@@ -3005,7 +3010,7 @@ The udev rule is missing: </translation>
         <translation>write error</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+123"/>
         <source>kein Lesezugriff</source>
         <translation>no read access</translation>
     </message>
@@ -3030,7 +3035,7 @@ The udev rule is missing: </translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../ui/printing.cpp" line="+90"/>
+        <location filename="../ui/printing.cpp" line="+115"/>
         <source>     Der Drucker konnte nicht geöffnet werden!     </source>
         <translation>     The printer could not be opened!     </translation>
     </message>
@@ -3642,7 +3647,7 @@ The udev rule is missing: </translation>
         <translation>P&amp;rint</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+198"/>
         <source>S&amp;top</source>
         <translation>&amp;Stop</translation>
     </message>
@@ -3791,7 +3796,7 @@ The udev rule is missing: </translation>
         <translation>      Value above the range!       </translation>
     </message>
     <message>
-        <location filename="../service/eolparamset.cpp" line="+129"/>
+        <location filename="../service/eolparamset.cpp" line="+130"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
@@ -3874,7 +3879,7 @@ The udev rule is missing: </translation>
         <translation>could not be created!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Parametersatz konnte nicht empfangen werden!</source>
         <translation>The parameter set could not be received!</translation>
     </message>
@@ -6233,12 +6238,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Zusammenfassung anzeigen</source>
         <translation>Show summary</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
@@ -6258,12 +6263,12 @@ The udev rule is missing: </translation>
         <translation>Open report file</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Reportdatei sichern</source>
         <translation>Save report file</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Bemerkung</source>
         <translation>Remark</translation>
     </message>

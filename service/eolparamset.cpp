@@ -63,8 +63,9 @@ int32_t EolParamSetService::LoadFromFile(const ByteString& fileName, int filterI
     return ParamSetFile::LoadFromFile(fileName, filterIndex, WorkSet);
 }
 
-bool EolParamSetService::SaveToFile(const ByteString& fileName) {
-    return ParamSetFile::SaveToFile(fileName, WorkSet, m_ports.nowText ? m_ports.nowText() : "");
+bool EolParamSetService::SaveToFile(const ByteString& fileName, int* error) {
+    return ParamSetFile::SaveToFile(fileName, WorkSet, m_ports.nowText ? m_ports.nowText() : "",
+                                    error);
 }
 
 std::vector<ByteString> EolParamSetService::printLines() const {
@@ -259,8 +260,9 @@ void EolParamSetService::ReadParamSet(int code) {
                 ReadParamSet(3);
         } else if (code == 2) {
             StoreToBuffer();
-        } else if (!SaveToFile(fileName)) {
-            message(TOOL_FileMessage(displayName, TR(CTX, "konnte nicht erstellt werden!")));
+        } else if (int error = 0; !SaveToFile(fileName, &error)) {
+            message(TOOL_FileMessage(displayName, TR(CTX, "konnte nicht erstellt werden!"),
+                                     TOOL_ErrorText(error)));
         }
         return;
     }

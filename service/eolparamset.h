@@ -123,7 +123,7 @@ public:
     void ClearBuffer();
     bool BufferHasData() const { return Buffer.Count >= 1; }
     int32_t LoadFromFile(const ByteString& fileName, int filterIndex);
-    bool SaveToFile(const ByteString& fileName);
+    bool SaveToFile(const ByteString& fileName, int* error = nullptr);
     // Copies the set into the grid, runs the editor, copies the grid back whatever closed it.
     int ShowEditor();
     // The printout's lines of the working set.

@@ -230,7 +230,13 @@ TEST_F(SummaryTest, OpenFailures) {
     form->ZUSAM_OpenReport();
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].kind, MsgKind::Error);
-    EXPECT_EQ(ui.boxes[1].text, "    Datei big.txt konnte nicht geöffnet werden!    ");
+    EXPECT_EQ(ui.boxes[1].text,
+              "    Datei big.txt konnte nicht geöffnet werden! (größer als 4 MiB)    ");
+    // a file of the system that gives no size reads as empty, though it is not
+    choose("/proc/self/status");
+    form->ZUSAM_OpenReport();
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[2].text, "    Datei status konnte nicht geöffnet werden!    ");
     EXPECT_TRUE(shown.empty()) << "the window stays unshown";
 }
 

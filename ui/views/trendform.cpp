@@ -231,7 +231,10 @@ void TANSI_TREND_Form::PRINT_ButtonClick() {
     QPrinter printer(QPrinter::HighResolution);
     UI_ApplyPrintChoice(printer, *choice);
     printer.setDocName(windowTitle());
-    if (!TREND_Print(printer)) UI_ReportPrintFailure(*context().ui, *choice);
+    const auto paint = [&] { return TREND_Print(printer); };
+    int error = 0;
+    if (!UI_Print(printer, *choice, paint, &error))
+        UI_ReportPrintFailure(*context().ui, *choice, error);
 }
 
 bool TANSI_TREND_Form::TREND_Print(QPrinter& printer) {

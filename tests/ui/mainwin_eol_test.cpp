@@ -16,6 +16,7 @@
 #include "eolrwform.h"
 #include "mainwinharness.h"
 #include "paramsetfile.h"
+#include "requiredtools.h"
 #include "tranzform.h"
 
 namespace {
@@ -136,6 +137,7 @@ TEST_F(MainWindowEol, DataSetActionsMoveTheSet) {
 }
 
 TEST_F(MainWindowEol, EditorKeepsTheChecksumPrintsAndProgramsTheUnit) {
+    REQUIRE_TOOLS("pdftotext");
     TDS_EOL_RW_Form& rw = *run->form->eolRwForm();
     const std::string pdf = path("set.pdf");
     QString checksumShown, emptyShown;

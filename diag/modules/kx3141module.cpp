@@ -47,8 +47,8 @@ const StepRow kSteps[] = {
     {Message2Step, 2, 0, false},
     {HardwareVersionStep, 21, 0, false},
     {SoftwareVersionStep, 22, 0, false},
-    {UnitDateStep, 23, 0, false},        // control unit production date
-    {HeaterDateStep, 24, 0, false},      // heater production date
+    {UnitDateStep, 23, 0, false},                   // control unit production date
+    {HeaterDateStep, 24, 0, false},                 // heater production date
     {MakerIdStep, 25, 0, false},
     {SerialStep, 26, 0, false},
     {HeaterIdStep, 28, 0, false},
@@ -60,10 +60,10 @@ const StepRow kSteps[] = {
     {ErrorDeleteStep, 92, 1, false},
     {ErrorDeleteEndStep, 16, 0, true},
     {RefreshStep, 13, 3, true},
-    {SBusModule::CycleStep, 151, 30, false},         // counter block
-    {OverviewStep, 150, 43, false},      // overview block
-    {StatusStep, 90, 1, false},          // status byte
-    {SBusModule::ErrorEntryStep, 91, 20, false},     // one error entry
+    {SBusModule::CycleStep, 151, 30, false},        // counter block
+    {OverviewStep, 150, 43, false},                 // overview block
+    {StatusStep, 90, 1, false},                     // status byte
+    {SBusModule::ErrorEntryStep, 91, 20, false},    // one error entry
 };
 // clang-format on
 

@@ -22,7 +22,6 @@ constexpr int32_t DecisionStep = 41;
 constexpr int32_t KeepAliveStep = 60;
 constexpr int32_t KeepAliveEndStep = 61;
 constexpr int32_t BusConfigStep = 50;
-constexpr int32_t EndStep = 7;
 constexpr int NoId = -1;
 
 // One step: the message it sends and the least answer length with the message ID. The
@@ -124,7 +123,7 @@ void LoaderModule::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
         return;
     }
     if (r.Step == IdentificationStep || r.Step == OpenSessionStep || r.Step == BusConfigStep)
-        out.ErrorStep = EndStep;
+        out.ErrorStep = ssEnd;
     bool sent = false;
     if (r.Step == BusConfigStep) {
         ByteString frame;

@@ -146,7 +146,8 @@ void KLineLayer::decodeGroup(const ByteString& d) {
             case 6:
                 r.row("OVRZUSTAND", D4, 1, [&] {
                     r.setOperatingState(r.u8(D4));
-                    return Cell{KLINE_StateText(2, r.u8(D4)), static_cast<long double>(r.u8(D4))};
+                    return Cell{KLINE_StateText(dcKX3024, r.u8(D4)),
+                                static_cast<long double>(r.u8(D4))};
                 });
                 temperature("OVRTEMP", D6);
                 break;
@@ -156,7 +157,7 @@ void KLineLayer::decodeGroup(const ByteString& d) {
                 break;
             case 9:
                 r.row("OVRFLZUSTAND", D4, 1, [&] {
-                    return Cell{KLINE_FlameStateText(2, r.u8(D4)),
+                    return Cell{KLINE_FlameStateText(dcKX3024, r.u8(D4)),
                                 static_cast<long double>(r.u8(D4))};
                 });
                 break;
@@ -214,7 +215,7 @@ void KLineLayer::decodeErrorEntry(const ByteString& d) {
     const ByteString n = BUS_Decimal(r.u8(D2));
     const int32_t code = 256 * r.u8(D3) + r.u8(D4);
     r.row("ERRBEZ" + n, D3, 2, [&] {
-        return Cell{KLINE_ErrorCodeText(2, code), static_cast<long double>(code)};
+        return Cell{KLINE_ErrorCodeText(dcKX3024, code), static_cast<long double>(code)};
     });
     r.row("ERRCODE" + n, D3, 2, [&] {
         return Cell{code > 0 ? BUS_Format("%.2d/%.2d", r.u8(D3), r.u8(D4)) : ByteString(),

@@ -34,7 +34,7 @@ protected:
     }
     void classIs(uint8_t cls) {
         rig.h.engine.DeviceClass = cls;
-        rig.bus = cls == 1 || cls == 3 ? 0 : 2;
+        rig.bus = cls == dcKX3090 || cls == dcKX3117 ? 0 : 2;
     }
     std::vector<ByteString> sbusSent() const { return rig.viewsOn(2, sbusDataHex); }
 
@@ -329,7 +329,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         SCOPED_TRACE(c.name);
         SessionRig r;
         r.h.engine.DeviceClass = c.cls;
-        r.bus = c.cls == 3 ? 0 : 2;
+        r.bus = c.cls == dcKX3117 ? 0 : 2;
         // The unit takes every request; its speed is 3800 (class 3) or 4000 (class 5) within
         // 3000..5000.
         r.wbus = [](const ByteString& t) -> std::optional<ByteString> {
@@ -348,7 +348,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
             return SessionRig::sbusAnswer(d, 7);
         };
         KX3166Module* m = nullptr;
-        if (c.cls == 5) {
+        if (c.cls == dcKX3166) {
             r.session.setModule(5, std::make_unique<KX3166Module>(r.session));
             m = r.session.moduleAs<KX3166Module>(5);
         }
@@ -365,7 +365,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         cal.view.edit = &edit;
         cal.SetLinkState(true);
         cal.SetDeviceClass(c.cls);
-        r.session.OperatingState = c.cls == 3 ? 0x0300 : 2;
+        r.session.OperatingState = c.cls == dcKX3117 ? 0x0300 : 2;
 
         cal.RunCO2Adjust();
         r.h.advance(1000);
@@ -375,7 +375,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         EXPECT_EQ(wait.modal.shownCount, 1);
         EXPECT_EQ(edit.modal.shownCount, c.speedDialog ? 1 : 0);
         EXPECT_EQ(r.h.boxesInReplyPath, 0);
-        const auto sent = r.viewsOn(r.bus, c.cls == 3 ? SessionRig::payloadOf : sbusDataHex);
+        const auto sent = r.viewsOn(r.bus, c.cls == dcKX3117 ? SessionRig::payloadOf : sbusDataHex);
         ASSERT_GE(sent.size(), c.finish.size());
         EXPECT_EQ(std::vector<ByteString>(sent.end() - c.finish.size(), sent.end()), c.finish);
         EXPECT_EQ(cal.Req.Step, 0);

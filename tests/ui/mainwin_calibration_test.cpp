@@ -265,7 +265,7 @@ TEST(Co2Adjustment, EndingWithoutANewSpeedRestoresTheStartingSpeedAndSwitchesOff
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.deviceClass == 3)
+        if (c.deviceClass == dcKX3117)
             co2EndsWithoutNewSpeed<SimKX3117Unit>(c.how);
         else
             co2EndsWithoutNewSpeed<SimKX3166Unit>(c.how);

@@ -16,6 +16,7 @@
 #include "eolrwform.h"
 #include "mainwinharness.h"
 #include "paramsetfile.h"
+#include "requiredtools.h"
 #include "settingslanguage.h"
 #include "tranzform.h"
 
@@ -169,6 +170,7 @@ TEST_F(MainWindowEol, DataSetActionsMoveTheSet) {
 }
 
 TEST_F(MainWindowEol, EditorKeepsTheChecksumPrintsAndProgramsTheUnit) {
+    REQUIRE_TOOLS("pdftotext");
     TDS_EOL_RW_Form& rw = *run->form->eolRwForm();
     const std::string pdf = path("set.pdf");
     QString checksumShown, emptyShown;

@@ -172,8 +172,8 @@ TEST_F(MainWindowState, ToolBarShowsNoSeparatorsSideBySide) {
             if (a->isVisible()) shown += a->isSeparator() ? '|' : 'b';
         return shown;
     };
-    for (uint8_t cls = 0; cls <= 6; ++cls) {
-        apply(true, cls != 0, cls);
+    for (uint8_t cls = dcNone; cls <= dcLoader; ++cls) {
+        apply(true, cls != dcNone, cls);
         const std::string shown = bar();
         SCOPED_TRACE("class " + std::to_string(cls) + ": " + shown);
         EXPECT_EQ(shown.find("||"), std::string::npos);
@@ -321,7 +321,7 @@ TEST_F(MainWindowState, BroadcastReportsTheWindowItHasJustTold) {
         const Held& h = it->second;
         const bool told = hook == QLatin1String("SetLinkState")
                               ? h.ready()
-                              : h.deviceClass && h.deviceClass() == 1;
+                              : h.deviceClass && h.deviceClass() == dcKX3090;
         if (!told) notYetTold.push_back(call);
     };
     apply(true, true, 1);

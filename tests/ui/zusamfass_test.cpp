@@ -17,6 +17,7 @@
 
 #include "charset.h"
 #include "printing.h"
+#include "requiredtools.h"
 #include "settingslanguage.h"
 #include "viewtestsupport.h"
 
@@ -257,6 +258,7 @@ QString run(const QString& program, const QStringList& args) {
 }
 
 TEST_F(SummaryTest, PrintToPdfFileHoldsTheReport) {
+    REQUIRE_TOOLS("pdftotext", "pdfinfo", "pdffonts");
     const std::string pdf = path("report.pdf");
     typed = "Kunde Müller";
     PrintChoice toFile;
@@ -292,6 +294,7 @@ TEST_F(SummaryTest, PrintToPdfFileHoldsTheReport) {
 namespace {
 
 TEST(Printing, ChoiceOfTheDialogDecidesPageAndTarget) {
+    REQUIRE_TOOLS("pdftotext", "pdfinfo");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     struct Case {

@@ -25,6 +25,7 @@
 #include "hostilefiles.h"
 #include "kx3117unit.h"
 #include "mainwinharness.h"
+#include "requiredtools.h"
 #include "trendform.h"
 #include "zusamfass.h"
 
@@ -46,8 +47,7 @@ public:
             "[ NOTE     ] no tmpfs could be mounted on %s (%s): a file size limit "
             "stands in for the full disk\n",
             folder.c_str(), why.c_str());
-        const char* ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true" && ::geteuid() == 0)
+        if (runningUnderCI() && ::geteuid() == 0)
             ADD_FAILURE() << "CI runs as root and must mount the small disk: " << why;
     }
     ~SmallDisk() {

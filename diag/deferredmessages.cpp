@@ -60,6 +60,13 @@ const DeferredMessage messages[] = {
                        "     Die Einstellung wurde möglicherweise gespeichert.     \r\n"
                        "     Das Heizgerät hat das Speichern nicht rechtzeitig bestätigt;     \r\n"
                        "     bitte prüfen Sie die Einstellung.     ")},
+    {&MessageFlags::PendingCalibrationStored, MsgKind::Information,
+     QT_TRANSLATE_NOOP(CTX, "     Die neue Einstellung wurde gespeichert.     ")},
+    {&MessageFlags::PendingVoltageUncertain, MsgKind::Warning,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Die Spannung wurde möglicherweise kalibriert.     \r\n"
+                       "     Das Heizgerät hat die Kalibrierung nicht bestätigt;     \r\n"
+                       "     bitte prüfen Sie die angezeigte Betriebsspannung.     ")},
     {&MessageFlags::ShowUpdateNotice, MsgKind::Information, nullptr},
     {&MessageFlags::PendingChangeNotice, MsgKind::Information,
      QT_TRANSLATE_NOOP(

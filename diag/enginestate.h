@@ -56,6 +56,8 @@ struct MessageFlags {
     bool PendingNoTestPlug = false;
     bool PendingCalibrationFault = false;      // the CO2 adjustment failed while finishing
     bool PendingCalibrationUncertain = false;  // its store may have been kept (no answer)
+    bool PendingVoltageUncertain = false;      // the voltage sent may have been taken (no answer)
+    bool PendingCalibrationStored = false;     // its store was confirmed before the interruption
     bool ShowUpdateNotice = false;             // runs the update notice window instead of a box
     bool PendingChangeNotice = false;
 

@@ -4966,6 +4966,20 @@ The udev rule is missing: </translation>
      please check the setting.     </translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>     Die neue Einstellung wurde gespeichert.     </source>
+        <translation>     The new setting was stored.     </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>     Die Spannung wurde möglicherweise kalibriert.     <byte value="xd"/>
+     Das Heizgerät hat die Kalibrierung nicht bestätigt;     <byte value="xd"/>
+     bitte prüfen Sie die angezeigte Betriebsspannung.     </source>
+        <translation>     The voltage was possibly calibrated.     <byte value="xd"/>
+     The heater did not confirm the calibration;     <byte value="xd"/>
+     please check the operating voltage shown.     </translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>     Wenn sie aktiv per Diagnose Änderungen am Heizgerät vornehmen,      <byte value="xd"/>
      durch: HS, UPFA, Kl.61, Spar ein- oder ausschalten oder eine      <byte value="xd"/>

@@ -78,27 +78,23 @@ public:
         m_armed = true;
         m_pull = f == Fault::Pulled;
     }
-    // Moves time on in small steps; pulls the adapter once the armed request went out, and
-    // notes how many boxes had been shown when the unit took the new value.
-    void advance(int64_t ms) {
-        for (int64_t t = 0; t < ms; ++t) {
-            r().advance(1);
-            if (boxesAtStore < 0 && stored && stored())
-                boxesAtStore = static_cast<int>(r().ui.boxes.size());
-            if (m_armed && !r().sim.faultsWaiting(r().adapter)) {
-                m_armed = false;
-                m_fired = true;
-                if (m_pull) r().sim.unplug(r().adapter);
-            }
-        }
+    // Looks whenever the main window lets events through: pulls the adapter once the armed
+    // request went out, and notes how many boxes had been shown when the unit took the new
+    // value.
+    FaultRun() {
+        r().mainThread.pumps.push_back([this] { watch(); });
     }
-    template <typename F>
-    bool runUntil(F cond, int64_t maxMs) {
-        for (int64_t t = 0; t < maxMs; t += 10) {
-            if (cond()) return true;
-            advance(10);
+    ~FaultRun() { r().mainThread.pumps.pop_back(); }
+    FaultRun(const FaultRun&) = delete;
+    FaultRun& operator=(const FaultRun&) = delete;
+    void watch() {
+        if (boxesAtStore < 0 && stored && stored())
+            boxesAtStore = static_cast<int>(r().ui.boxes.size());
+        if (m_armed && !r().sim.faultsWaiting(r().adapter)) {
+            m_armed = false;
+            m_fired = true;
+            if (m_pull) r().sim.unplug(r().adapter);
         }
-        return cond();
     }
     // The fault is over: a good adapter plugged in, a unit that answers in time.
     void heal() {
@@ -140,9 +136,9 @@ void voltageCase(Fault fault) {
     };
     t.arm(fault, {"0x42", B({0xF4, 6, 0x42, 1, 0, 0x31, 0x38}), B({0x42, 1})});
     t.trigger("KAL_Spann");
-    t.runUntil([&] { return t.fired() && t.calibration().Req.Step == 0; }, 60000);
+    t.r().runUntil([&] { return t.fired() && t.calibration().Req.Step == 0; }, 60000);
     EXPECT_TRUE(t.fired() || fault == Fault::Lost);
-    t.advance(3000);
+    t.r().advance(3000);
     t.heal();
     t.r().advance(5000);
 
@@ -206,28 +202,30 @@ struct Co2<SimKX3166Unit> {
 template <typename Unit>
 void co2User(FaultRun<Unit>& t) {
     using U = Co2<Unit>;
-    TKALI_CO2_WAIT_Form& wait = *t.form().co2WaitForm();
-    TKALI_CO2_EDIT_Form& edit = *t.form().co2EditForm();
-    wait.runModal = [&] {
-        t.runUntil([&] { return !wait.isShownModal(); }, 400000);
+    FaultRun<Unit>* run = &t;  // the lambdas outlive this call
+    TKALI_CO2_WAIT_Form* wait = t.form().co2WaitForm();
+    TKALI_CO2_EDIT_Form* edit = t.form().co2EditForm();
+    wait->runModal = [run, wait] {
+        run->r().runUntil([&] { return !wait->isShownModal(); }, 400000);
         return 0;
     };
-    edit.runModal = [&] {
-        edit.stepPosition((U::Assigned - U::StartSpeed) / 100);
-        edit.assignClick();
+    edit->runModal = [run, edit] {
+        edit->stepPosition((U::Assigned - U::StartSpeed) / 100);
+        edit->assignClick();
         // Saved once the unit has the speed, or once the assignment is over.
         const ByteString assign = U::requests()[1].payload;
-        t.runUntil(
+        Calibration& c = run->calibration();
+        run->r().runUntil(
             [&] {
-                return !edit.isShownModal() || (t.got(assign) && t.calibration().Req.Step == 0 &&
-                                                !t.calibration().Req.Active);
+                return !edit->isShownModal() ||
+                       (run->got(assign) && c.Req.Step == 0 && !c.Req.Active);
             },
             20000);
-        if (edit.isShownModal()) edit.SaveButton()->click();
+        if (edit->isShownModal()) edit->SaveButton()->click();
         return 0;
     };
     t.r().ui.answers = {MB_OK, MB_OK, MB_YES, MB_YES};  // pump, meter, start, take over
-    t.stored = [&] { return t.unit.storedSpeed() == U::Assigned; };
+    t.stored = [run] { return run->unit.storedSpeed() == U::Assigned; };
 }
 
 template <typename Unit>
@@ -243,13 +241,13 @@ void co2Case(Fault fault, const Request& at) {
     t.arm(fault, at);
     t.trigger("KAL_CO2");
     // The function runs to its end (or its loss), then the fault is over.
-    t.runUntil(
+    t.r().runUntil(
         [&] {
             return !t.calibration().timerActive() && t.calibration().Req.Step == 0 &&
                    !t.calibration().Req.Active && !wait.isShownModal() && !edit.isShownModal();
         },
         60000);
-    t.advance(8000);
+    t.r().advance(8000);
     t.heal();
     t.r().advance(5000);
     if (!t.form().engine().SessionUp) {
@@ -266,13 +264,6 @@ void co2Case(Fault fault, const Request& at) {
     }
 
     SCOPED_TRACE(t.boxes());
-    if (getenv("DBG_CASE")) {
-        for (const auto& x : t.unit.received()) {
-            std::string h;
-            for (unsigned char c : x) h += std::to_string(c) + " ";
-            printf("RX %s\n", h.c_str());
-        }
-    }
     const bool took = t.unit.storedSpeed() == U::Assigned;
     const bool on = U::heaterOn(t.unit);
     if (took) {
@@ -303,26 +294,41 @@ void co2Case(Fault fault, const Request& at) {
     EXPECT_LE(t.count("möglicherweise gespeichert") + t.count("Einstellung wurde gespeichert"), 1);
 }
 
+// Every fault at one request of the adjustment.
 template <typename Unit>
-void co2Table() {
-    const char* only = getenv("DBG_CASE");
-    for (const Request& at : Co2<Unit>::requests())
-        for (Fault f :
-             {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
-            if (only && std::string(only) != std::string(at.name) + "/" + std::to_string(int(f)))
-                continue;
-            SCOPED_TRACE(::testing::Message()
-                         << "at the " << at.name << ", " << kFaultNames[static_cast<int>(f)]);
-            co2Case<Unit>(f, at);
-        }
+void co2Table(size_t request) {
+    const Request at = Co2<Unit>::requests().at(request);
+    for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "at the " << at.name << ", " << kFaultNames[static_cast<int>(f)]);
+        co2Case<Unit>(f, at);
+    }
 }
 
-TEST(CalibrationFaults, Class3Co2AdjustmentTellsWhatTheUnitHolds) {
-    co2Table<SimKX3117Unit>();
+// One test per class and request, so they run side by side.
+TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStart) {
+    co2Table<SimKX3117Unit>(0);
 }
-
-TEST(CalibrationFaults, Class5Co2AdjustmentTellsWhatTheUnitHolds) {
-    co2Table<SimKX3166Unit>();
+TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheAssignment) {
+    co2Table<SimKX3117Unit>(1);
+}
+TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStore) {
+    co2Table<SimKX3117Unit>(2);
+}
+TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheSwitchOff) {
+    co2Table<SimKX3117Unit>(3);
+}
+TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStart) {
+    co2Table<SimKX3166Unit>(0);
+}
+TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheAssignment) {
+    co2Table<SimKX3166Unit>(1);
+}
+TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStore) {
+    co2Table<SimKX3166Unit>(2);
+}
+TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheSwitchOff) {
+    co2Table<SimKX3166Unit>(3);
 }
 
 // A CO2 adjustment that ended normally (the new speed stored, the heater off), then the end of

@@ -79,6 +79,11 @@ void SBusLayer::SBUS_ReadAndDecode(uint8_t, const ByteString& reply, uint8_t min
     // whole request: the bytes it holds now are the ones written.
     if (id == 91 && rejectUnlessEchoed(result, result.Text, 1, 1)) return;
     if (answersAnotherMemoryRequest(id, result)) return;
+    // The blower speed (70: sub, speed) repeats the sub, and the speed that sub 1 or 2 sets.
+    if (id == 70 && (rejectUnlessEchoed(result, result.Text, 1, 1) ||
+                     (result.Text.size() > 1 && result.Text[1] != 0 &&
+                      rejectUnlessEchoed(result, result.Text, 2, 2))))
+        return;
     result.Text.erase(0, 1);
     const ByteString d = result.Text;
     BusRows r(m_env, d);

@@ -83,6 +83,13 @@ const DeferredMessage messages[] = {
                        "     Die EOL-Zelle wurde möglicherweise gespeichert.     \r\n"
                        "     Das Heizgerät hat das Schreiben nicht bestätigt;     \r\n"
                        "     bitte lesen Sie die Zelle, um sie zu prüfen.     ")},
+    {&MessageFlags::PendingCalibrationStored, MsgKind::Information,
+     QT_TRANSLATE_NOOP(CTX, "     Die neue Einstellung wurde gespeichert.     ")},
+    {&MessageFlags::PendingVoltageUncertain, MsgKind::Warning,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Die Spannung wurde möglicherweise kalibriert.     \r\n"
+                       "     Das Heizgerät hat die Kalibrierung nicht bestätigt;     \r\n"
+                       "     bitte prüfen Sie die angezeigte Betriebsspannung.     ")},
     {&MessageFlags::ShowUpdateNotice, MsgKind::Information, nullptr},
     {&MessageFlags::PendingChangeNotice, MsgKind::Information,
      QT_TRANSLATE_NOOP(

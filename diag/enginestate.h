@@ -61,7 +61,9 @@ struct MessageFlags {
     bool PendingEolCellNotWritten = false;
     bool PendingEolCellUncertainChecksum = false;
     bool PendingEolCellUncertain = false;
-    bool ShowUpdateNotice = false;  // runs the update notice window instead of a box
+    bool PendingVoltageUncertain = false;   // the voltage sent may have been taken (no answer)
+    bool PendingCalibrationStored = false;  // its store was confirmed before the interruption
+    bool ShowUpdateNotice = false;          // runs the update notice window instead of a box
     bool PendingChangeNotice = false;
 
     // Flags the interruption message for this function and what may still run.

@@ -2852,7 +2852,7 @@ The udev rule is missing: </translation>
 <context>
     <name>MAIN_LOADER</name>
     <message>
-        <location filename="../diag/modules/loadermodule.cpp" line="+51"/>
+        <location filename="../diag/modules/loadermodule.cpp" line="+57"/>
         <source>BUS Version</source>
         <translation>BUS version</translation>
     </message>
@@ -4247,12 +4247,12 @@ The udev rule is missing: </translation>
         <translation>Heater</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>Die Spannungskalibrierung</source>
         <translation>The voltage calibration</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>     Das Heizgerät konnte nicht gestartet werden.      </source>
         <translation>     The heater could not be started.      </translation>
     </message>
@@ -5038,6 +5038,20 @@ The udev rule is missing: </translation>
         <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
      The heater did not confirm the writing;     <byte value="xd"/>
      please read the cell to check it.     </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     Die neue Einstellung wurde gespeichert.     </source>
+        <translation>     The new setting was stored.     </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>     Die Spannung wurde möglicherweise kalibriert.     <byte value="xd"/>
+     Das Heizgerät hat die Kalibrierung nicht bestätigt;     <byte value="xd"/>
+     bitte prüfen Sie die angezeigte Betriebsspannung.     </source>
+        <translation>     The voltage was possibly calibrated.     <byte value="xd"/>
+     The heater did not confirm the calibration;     <byte value="xd"/>
+     please check the operating voltage shown.     </translation>
     </message>
     <message>
         <location line="+6"/>

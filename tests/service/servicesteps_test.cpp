@@ -1,8 +1,8 @@
 // The step machines of the component test and the calibration on the fake transport, with
 // scripted bus answers: the class-4 telegrams (no simulated class-4 unit yet), the end of a
 // timed class-5 test, a link error, the message each answer to a component command leads to,
-// the heater's fault states during a CO2 adjustment, and the failures that must end without a
-// box in the reply path and without leaving the heater on.
+// the heater's fault states during a CO2 adjustment, the failures that must end without a box
+// in the reply path and without leaving the heater on, and the only answer a write takes.
 #include <gtest/gtest.h>
 
 #include "calibration.h"
@@ -187,6 +187,61 @@ TEST_F(ServiceSteps, Class5RefusalAfterTheDialogsSwitchesTheMainSwitchLineOff) {
         EXPECT_EQ(rig.viewsOn(2, sbusDataHex, from).at(0), k.sent);
         EXPECT_EQ(c.Req.Step, 0);
         EXPECT_EQ(m->lineHS(), 0);  // the heater is not left on
+    }
+}
+
+// A write's answer that repeats another value (a late or doubled answer to an earlier write) is
+// not taken for it: the write goes out again and is taken with its own answer.
+TEST_F(ServiceSteps, AWriteIsTakenOnlyWithTheAnswerThatRepeatsItsValue) {
+    struct Case {
+        const char* name;
+        uint8_t cls;
+        std::function<void(Calibration&)> start;
+        const char* sent;  // the write, as the unit receives it
+        ByteString other, own;
+    };
+    const Case cases[] = {
+        {"class 1 voltage", 1,
+         [](Calibration& c) {
+             c.Voltage = 12.6L;
+             c.Req.Step = Calibration::StepVoltage;
+         },
+         "42 01 00 31 38", H("C2 01 5D C0"), H("C2 01 31 38")},
+        {"class 3 speed", 3, [](Calibration& c) { c.AssignSpeed(4000); }, "57 03 28", H("D7 03 26"),
+         H("D7 03 28")},
+        {"class 5 speed", 5, [](Calibration& c) { c.AssignSpeed(4200); }, "46 01 2A",
+         H("46 01 28 28 1E 32"), H("46 01 2A 28 1E 32")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SessionRig r;
+        r.h.engine.DeviceClass = k.cls;
+        r.bus = k.cls == 5 ? 2 : 0;
+        int writes = 0;
+        const ByteString sent = H(k.sent);
+        auto answer = [&](const ByteString& request) -> std::optional<ByteString> {
+            if (request != sent) return std::nullopt;
+            return ++writes == 1 ? k.other : k.own;
+        };
+        r.wbus = [&](const ByteString& t) {
+            auto a = answer(t.substr(2, t.size() - 3));
+            return a ? std::optional<ByteString>(SimWBusUnit::frameAnswer(*a)) : std::nullopt;
+        };
+        r.sbus = [&](const ByteString& t) {
+            auto a = answer(sbusData(t));
+            return a ? std::optional<ByteString>(SessionRig::sbusAnswer(*a, 7)) : std::nullopt;
+        };
+        Calibration c(r.session, r.h.clock);
+        c.SetLinkState(true);
+        c.SetDeviceClass(k.cls);
+        k.start(c);
+        r.h.advance(1000);
+        EXPECT_EQ(writes, 2);
+        EXPECT_EQ(c.Req.Step, 0);
+        EXPECT_FALSE(r.h.engine.PendingVoltageFail || r.h.engine.PendingVoltageUncertain ||
+                     r.h.engine.PendingCalibrationFault);
+        r.h.advance(300);
+        EXPECT_TRUE(r.h.ui.boxes.empty());
     }
 }
 

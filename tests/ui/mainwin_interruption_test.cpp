@@ -235,8 +235,8 @@ void runCase(const Case& c) {
     }
     EXPECT_TRUE(wasOn);
     if (c.fn == Function::Voltage) {
-        // Nothing runs: at most one message says the calibration failed or may have been
-        // taken; without one the unit answered in the end and has the value.
+        // Nothing runs: at most one message says the calibration failed (nothing went out) or
+        // may have been taken; without one the unit answered in the end and has the value.
         t.r().runUntil([&] { return t.count("Spannung") > 0; }, 30000);
         t.r().advance(3000);
         if constexpr (T::Class == dcKX3090) {
@@ -245,7 +245,13 @@ void runCase(const Case& c) {
             }
         }
         EXPECT_LE(t.count("Spannung"), 1) << dumpBoxes(t.r());
-        EXPECT_EQ(t.count(kInterrupted) + t.count("nicht kalibriert"), t.count("Spannung"));
+        EXPECT_EQ(t.count(kInterrupted) + t.count("möglicherweise kalibriert") +
+                      t.count("nicht kalibriert"),
+                  t.count("Spannung"));
+        // A write the unit got is never told as certainly not taken.
+        if (c.fault != Fault::Pulled) {
+            EXPECT_EQ(t.count("nicht kalibriert"), 0);
+        }
         return;
     }
     EXPECT_TRUE(toldInside);

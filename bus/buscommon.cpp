@@ -165,7 +165,9 @@ void BusLayerBase::resetFailures() {
 }
 
 void BusLayerBase::applyFailureLimit(TResult& result) {
+    m_heldByLimit.clear();
     if (m_failures < m_failureLimit) return;
+    if (!result.Invalid) m_heldByLimit = result.Text;
     result.Invalid = 1;
     result.Text.clear();
     result.Value = BusCode::FailureLimit;

@@ -95,6 +95,10 @@ public:
     // compared when the layer has no record of a request.
     bool rejectUnlessEchoed(TResult& result, const ByteString& answer, size_t answerIndex,
                             size_t requestIndex);
+    // The data of the last answer that passed the frame checks but became code 9 through the
+    // failure limit (empty otherwise): what the unit said all the same, for a caller that must
+    // know whether a command it sent was carried out on a link that answers too late.
+    const ByteString& answerHeldByLimit() const { return m_heldByLimit; }
 
 protected:
     // Wraps the bus telegram into the adapter transfer command, hands it to the transport and
@@ -131,6 +135,7 @@ private:
     AdapterFrameProtocol m_ownAdapter;
     const int m_failureLimit;
     ByteString m_sentRequest;
+    ByteString m_heldByLimit;
     // The count the last accepted answer would have made had it failed; -1 when the last
     // answer was not accepted (or has already been judged).
     int32_t m_countIfForeign = -1;

@@ -74,8 +74,8 @@ void KLineLayer::KLINE_ReadAndDecode(const ByteString& reply, uint8_t service, u
 
 bool KLineLayer::answersAnotherRequest(uint8_t service, TResult& result) {
     // The services whose answer repeats what was asked for: the local identifier (0x21), the
-    // identifier group and sub-identifier (0x22), the error entry (0xA1, or 0xFF). Request data:
-    // the service, then its parameters; answer data: D1, D2, D3, ...
+    // identifier group and sub-identifier (0x22), the EOL cell written (0x2E), the error entry
+    // (0xA1, or 0xFF). Request data: the service, then its parameters; answer data: D1, D2, ...
     const ByteString t = result.Text;
     switch (service) {
         case 0x21:
@@ -87,6 +87,11 @@ bool KLineLayer::answersAnotherRequest(uint8_t service, TResult& result) {
             return rejectUnlessEchoed(result, t, D2, 1);
         case 0x22:
             return rejectUnlessEchoed(result, t, D2, 1) || rejectUnlessEchoed(result, t, D3, 2);
+        case 0x2E:
+            // An EOL cell write (identifier, address, value) answers with all three: another
+            // cell's or another value's answer does not confirm this write.
+            return rejectUnlessEchoed(result, t, D2, 1) || rejectUnlessEchoed(result, t, D3, 2) ||
+                   rejectUnlessEchoed(result, t, D4, 3);
         default:
             return false;
     }
@@ -141,7 +146,8 @@ void KLineLayer::decodeGroup(const ByteString& d) {
             case 6:
                 r.row("OVRZUSTAND", D4, 1, [&] {
                     r.setOperatingState(r.u8(D4));
-                    return Cell{KLINE_StateText(2, r.u8(D4)), static_cast<long double>(r.u8(D4))};
+                    return Cell{KLINE_StateText(dcKX3024, r.u8(D4)),
+                                static_cast<long double>(r.u8(D4))};
                 });
                 temperature("OVRTEMP", D6);
                 break;
@@ -151,7 +157,7 @@ void KLineLayer::decodeGroup(const ByteString& d) {
                 break;
             case 9:
                 r.row("OVRFLZUSTAND", D4, 1, [&] {
-                    return Cell{KLINE_FlameStateText(2, r.u8(D4)),
+                    return Cell{KLINE_FlameStateText(dcKX3024, r.u8(D4)),
                                 static_cast<long double>(r.u8(D4))};
                 });
                 break;
@@ -209,7 +215,7 @@ void KLineLayer::decodeErrorEntry(const ByteString& d) {
     const ByteString n = BUS_Decimal(r.u8(D2));
     const int32_t code = 256 * r.u8(D3) + r.u8(D4);
     r.row("ERRBEZ" + n, D3, 2, [&] {
-        return Cell{KLINE_ErrorCodeText(2, code), static_cast<long double>(code)};
+        return Cell{KLINE_ErrorCodeText(dcKX3024, code), static_cast<long double>(code)};
     });
     r.row("ERRCODE" + n, D3, 2, [&] {
         return Cell{code > 0 ? BUS_Format("%.2d/%.2d", r.u8(D3), r.u8(D4)) : ByteString(),

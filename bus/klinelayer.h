@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "buscommon.h"
+#include "deviceclass.h"
 
 namespace KLine {
 constexpr uint8_t TESTER = 0xF1;

@@ -108,7 +108,7 @@ void KLineLayer::KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord, Byte
 }
 
 ByteString KLineLayer::KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord) {
-    if (deviceClass == 2) {
+    if (deviceClass == dcKX3024) {
         if (codeWord == 0) return ByteString();
         for (const CodeText& e : kErrorTexts)
             if (e.code == codeWord) return TOOL_Translate("KLine", e.text);
@@ -122,7 +122,7 @@ void KLineLayer::KLINE_StateText(uint8_t deviceClass, uint8_t state, ByteString&
 }
 
 ByteString KLineLayer::KLINE_StateText(uint8_t deviceClass, uint8_t state) {
-    if (deviceClass == 2 && state < sizeof kStates / sizeof kStates[0])
+    if (deviceClass == dcKX3024 && state < sizeof kStates / sizeof kStates[0])
         return TOOL_Translate("KLine", kStates[state]);
     return hexState(state);
 }
@@ -132,7 +132,7 @@ void KLineLayer::KLINE_FlameStateText(uint8_t deviceClass, uint8_t state, ByteSt
 }
 
 ByteString KLineLayer::KLINE_FlameStateText(uint8_t deviceClass, uint8_t state) {
-    if (deviceClass == 2 && state < sizeof kFlameStates / sizeof kFlameStates[0])
+    if (deviceClass == dcKX3024 && state < sizeof kFlameStates / sizeof kFlameStates[0])
         return TOOL_Translate("KLine", kFlameStates[state]);
     return hexState(state);
 }

@@ -30,6 +30,19 @@ void tooShort(TResult& result) {
 
 }  // namespace
 
+bool SBusLayer::answersAnotherMemoryRequest(uint8_t id, TResult& result) {
+    if (id < 150 || id > 152) return false;
+    const size_t header = id == 152 ? 5 : 4;  // the ID, [area,] address (2), count
+    if (id == 152 && rejectUnlessEchoed(result, result.Text, 1, 1)) return true;
+    const size_t address = id == 152 ? 2 : 1;
+    if (rejectUnlessEchoed(result, result.Text, address, address) ||
+        rejectUnlessEchoed(result, result.Text, address + 1, address + 1))
+        return true;
+    if (id == 150 || sentRequest().size() <= header || result.Text == sentRequest()) return false;
+    rejectForeignAnswer(result);
+    return true;
+}
+
 void SBusLayer::SBUS_ReadAndDecode(uint8_t, const ByteString& reply, uint8_t minimumLength,
                                    uint8_t expectedId, TResult& result) {
     SBUS_ReceiveAnswer(SBus::TESTER, m_deviceAddress, reply, result);
@@ -61,10 +74,15 @@ void SBusLayer::SBUS_ReadAndDecode(uint8_t, const ByteString& reply, uint8_t min
         return;
     }
     // An error entry is asked for by its number (91, n): the answer repeats it. A memory read
-    // (150, 151: address, count) repeats the address it was asked for.
+    // (150, 151: address, count; 152: area, address, count) repeats the area and address it
+    // was asked for, and a memory write (the same with the bytes after the count) repeats the
+    // whole request: the bytes it holds now are the ones written.
     if (id == 91 && rejectUnlessEchoed(result, result.Text, 1, 1)) return;
-    if ((id == 150 || id == 151) && (rejectUnlessEchoed(result, result.Text, 1, 1) ||
-                                     rejectUnlessEchoed(result, result.Text, 2, 2)))
+    if (answersAnotherMemoryRequest(id, result)) return;
+    // The blower speed (70: sub, speed) repeats the sub, and the speed that sub 1 or 2 sets.
+    if (id == 70 && (rejectUnlessEchoed(result, result.Text, 1, 1) ||
+                     (result.Text.size() > 1 && result.Text[1] != 0 &&
+                      rejectUnlessEchoed(result, result.Text, 2, 2))))
         return;
     result.Text.erase(0, 1);
     const ByteString d = result.Text;

@@ -76,6 +76,9 @@ public:
 
 private:
     void decodeNegative(const ByteString& data, TResult& result);
+    // A memory message's answer (150..152) that does not repeat the request's area and
+    // address, or for a write the whole request, is rejected as another request's: true.
+    bool answersAnotherMemoryRequest(uint8_t id, TResult& result);
     void decodeIdentification(uint8_t id, const ByteString& d);
     void decodeResultAnswer(uint8_t id, const ByteString& d, TResult& result);
 

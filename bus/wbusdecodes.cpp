@@ -158,14 +158,15 @@ void WBusDialectS::decodePage(uint8_t page, BusRows& r) {
             r.row("OVRZUSTAND", 1, 2, [&] {
                 const int32_t s = static_cast<int32_t>(r.be16(1));
                 r.setOperatingState(s);
-                return Cell{WBUS_StateTextS(3, s), static_cast<long double>(s)};
+                return Cell{WBUS_StateTextS(dcKX3117, s), static_cast<long double>(s)};
             });
             static const char* const keys[] = {"OVRSTFL",  "OVRÜHFL", "OVRNL2FL", "OVRHAMA1",
                                                "OVRHAMA2", "OVRMAF",  "OVRBSFL"};
             for (uint8_t bit = 0; bit < 7; ++bit) r.bitField(keys[bit], 3, bit);
             r.row("BETSTZ", 4, 1, [&] { return decimalByte(r, 4); });
             r.row("OVRFLZUSTAND", 5, 1, [&] {
-                return Cell{WBUS_FlameStateText(3, r.u8(5)), static_cast<long double>(r.u8(5))};
+                return Cell{WBUS_FlameStateText(dcKX3117, r.u8(5)),
+                            static_cast<long double>(r.u8(5))};
             });
             r.row("BETFAZ", 6, 1, [&] { return decimalByte(r, 6); });
             break;
@@ -259,12 +260,12 @@ void WBusDialectS::decodeIdentification(uint8_t sub, BusRows& r, TResult& result
 void WBusDialectS::decodeErrorEntry(BusRows& r) {
     const ByteString n = BUS_Decimal(m_layer.WBUS_GetErrorIndex());
     r.row("ERRBEZ" + n, 1, 1, [&] {
-        return Cell{WBUS_ErrorCodeTextS(3, r.u8(1)), static_cast<long double>(r.u8(1))};
+        return Cell{WBUS_ErrorCodeTextS(dcKX3117, r.u8(1)), static_cast<long double>(r.u8(1))};
     });
     errorEntryCommon(r, n);
     r.row("ERRZUSTAND" + n, 4, 2, [&] {
         const int32_t w = static_cast<int32_t>(r.be16(4));
-        return Cell{WBUS_StateTextS(3, w), static_cast<long double>(w)};
+        return Cell{WBUS_StateTextS(dcKX3117, w), static_cast<long double>(w)};
     });
     // The hours of the two times are little-endian in this dialect.
     r.row("ERRTBR" + n, 9, 3, [&] { return Cell{hoursMinutes(r.le16(9), r.u8(11)), 0}; });

@@ -99,7 +99,7 @@ void WBusDialectV::decodePage(uint8_t page, const ByteString& d) {
             r.row("OVRZUSTAND", 1, 2, [&] {
                 const int32_t s = static_cast<int32_t>(r.be16(1));
                 r.setOperatingState(s);
-                return Cell{WBUS_StateTextV(1, s), static_cast<long double>(s)};
+                return Cell{WBUS_StateTextV(dcKX3090, s), static_cast<long double>(s)};
             });
             static const char* const keys[] = {"OVRSTFL", "OVRÜHFL", "OVRSAFL", "OVRRZFL"};
             for (uint8_t bit = 0; bit < 4; ++bit) r.bitField(keys[bit], 3, bit);
@@ -171,12 +171,12 @@ void WBusDialectV::decodeErrorEntry(const ByteString& d) {
     BusRows r(m_layer.environment(), d);
     const ByteString n = BUS_Decimal(m_layer.WBUS_GetErrorIndex());
     r.row("ERRBEZ" + n, 1, 1, [&] {
-        return Cell{WBUS_ErrorCodeTextV(1, r.u8(1)), static_cast<long double>(r.u8(1))};
+        return Cell{WBUS_ErrorCodeTextV(dcKX3090, r.u8(1)), static_cast<long double>(r.u8(1))};
     });
     errorEntryCommon(r, n);
     r.row("ERRZUSTAND" + n, 4, 2, [&] {
         const int32_t w = static_cast<int32_t>(r.be16(4));
-        return Cell{WBUS_StateTextV(1, w), static_cast<long double>(w)};
+        return Cell{WBUS_StateTextV(dcKX3090, w), static_cast<long double>(w)};
     });
     r.row("ERRTBR" + n, 9, 3, [&] { return Cell{hoursMinutes(r.be16(9), r.u8(11)), 0}; });
     nextErrorEntry(m_layer);

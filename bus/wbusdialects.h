@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "wbuslayer.h"
 
 class BusRows;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "wbuslayer.h"
 
 class WBusDialectV {

@@ -145,5 +145,16 @@ void WBusLayer::receiveForDecoder(const ByteString& reply, uint8_t minimumLength
         result.Value = BusCode::TooShort;
     } else {
         result.Text.erase(0, 1);
+        rejectUnlessCellEchoed(command, result);
     }
+}
+
+void WBusLayer::rejectUnlessCellEchoed(uint8_t command, TResult& result) {
+    // The EOL cell read (0x32: address) and write (0x33: address, value) answer with the
+    // address and the value the cell holds: an answer for another cell, or a write's answer
+    // with another value, is not the answer to this request.
+    if (command != 0x32 && command != 0x33) return;
+    const size_t echoed = command == 0x33 ? 3 : 2;
+    for (size_t i = 0; i < echoed; ++i)
+        if (rejectUnlessEchoed(result, result.Text, i, i + 1)) return;
 }

@@ -65,7 +65,8 @@ public:
     // unit's refusal of this command (7F, command, ...) 11; an answer to another command, or
     // with a page or sub other than expectedSub (255 = none), 13 and counted as a failed
     // answer (see BusLayerBase); payload not longer than minimumLength 12. Valid: Text = the
-    // payload without its command byte.
+    // payload without its command byte. An EOL cell answer (0x32, 0x33) must also repeat the
+    // cell address asked for, and a write's answer the value written; otherwise 13.
     void receiveForDecoder(const ByteString& reply, uint8_t minimumLength, uint8_t command,
                            uint8_t expectedSub, TResult& result);
     void setErrorIndex(int32_t index) { m_errorIndex = index; }
@@ -74,6 +75,8 @@ public:
     uint8_t areaIndex() const { return m_areaIndex; }
 
 private:
+    void rejectUnlessCellEchoed(uint8_t command, TResult& result);
+
     using AreaColumn = std::array<int32_t, 5>;  // index = area number, 0 unused
     static int32_t areaColumn(const AreaColumn& column, uint8_t area);
 

@@ -117,7 +117,7 @@ void WBusDialectS::WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code, ByteSt
 }
 
 ByteString WBusDialectS::WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code) {
-    if (deviceClass == 3) {
+    if (deviceClass == dcKX3117) {
         switch (code) {
             case 0:
                 return ByteString();
@@ -141,7 +141,7 @@ void WBusDialectS::WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord, ByteS
 }
 
 ByteString WBusDialectS::WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord) {
-    if (deviceClass != 3) return ByteString();
+    if (deviceClass != dcKX3117) return ByteString();
     const int high = stateWord >= 0 && stateWord <= 0xFFFF ? stateWord >> 8 : -1;
     const char* name = high >= 0 && high < kStateNameCount ? kStateNames[high] : nullptr;
     return WBusRowGroups::stateText(CTX, name, stateWord);
@@ -152,7 +152,7 @@ void WBusDialectS::WBUS_FlameStateText(uint8_t deviceClass, uint8_t state, ByteS
 }
 
 ByteString WBusDialectS::WBUS_FlameStateText(uint8_t deviceClass, uint8_t state) {
-    if (deviceClass == 3 && state < sizeof kFlameStates / sizeof kFlameStates[0])
+    if (deviceClass == dcKX3117 && state < sizeof kFlameStates / sizeof kFlameStates[0])
         return TOOL_Translate(CTX, kFlameStates[state]);
     return BUS_Hex2(state) + "h";
 }

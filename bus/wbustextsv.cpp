@@ -157,7 +157,7 @@ void WBusDialectV::WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code, ByteSt
 }
 
 ByteString WBusDialectV::WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code) {
-    if (deviceClass == 1) {
+    if (deviceClass == dcKX3090) {
         if (code == 0) return ByteString();
         for (const CodeText& e : kErrorTexts)
             if (e.code == code) return TOOL_Translate("WBusV", e.text);
@@ -170,7 +170,7 @@ void WBusDialectV::WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord, ByteS
 }
 
 ByteString WBusDialectV::WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord) {
-    if (deviceClass != 1) return ByteString();
+    if (deviceClass != dcKX3090) return ByteString();
     const bool isWord = stateWord >= 0 && stateWord <= 0xFFFF;
     return WBusRowGroups::stateText("WBusV", isWord ? stateName(stateWord >> 8) : nullptr,
                                     stateWord);

@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "rounding.h"
 #include "safefile.h"
@@ -40,6 +42,23 @@ ByteString RS_NotOpened() {
 
 ByteString TOOL_FileMessage(const ByteString& fileName, const ByteString& tail) {
     return "    " + RS_Datei() + " " + TOOL_FileNameOnly(fileName) + " " + tail + "    ";
+}
+
+ByteString TOOL_FileMessage(const ByteString& fileName, const ByteString& tail,
+                            const ByteString& reason) {
+    return TOOL_FileMessage(fileName, reason.empty() ? tail : tail + " (" + reason + ")");
+}
+
+ByteString TOOL_ErrorText(int error) {
+    return error == 0 ? ByteString() : ByteString(std::strerror(error));
+}
+
+ByteString TOOL_ReadRefusalReason(ReadRefusal why, size_t maxBytes) {
+    if (why != ReadRefusal::TooLarge) return {};
+    const ByteString format = TR(CTX, "größer als %1 MiB");
+    const size_t at = format.find("%1");
+    const ByteString mib = std::to_string(maxBytes / (1024 * 1024));
+    return at == ByteString::npos ? format : format.substr(0, at) + mib + format.substr(at + 2);
 }
 
 long double TOOL_CheckRange(IUserInteraction& ui, IEditControl& edit, bool parseFailed,

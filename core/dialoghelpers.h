@@ -8,6 +8,7 @@
 
 #include "ports.h"
 #include "records.h"
+#include "safefile.h"
 
 class IEditControl {
 public:
@@ -46,6 +47,14 @@ ByteString RS_NotCreated();
 ByteString RS_NotOpened();
 // Four blanks, "Datei", the file name without directory, the tail, four blanks.
 ByteString TOOL_FileMessage(const ByteString& fileName, const ByteString& tail);
+// The same with the reason in brackets after the tail; an empty reason gives none.
+ByteString TOOL_FileMessage(const ByteString& fileName, const ByteString& tail,
+                            const ByteString& reason);
+// The system's text for an errno value; empty for 0.
+ByteString TOOL_ErrorText(int error);
+// The reason to name for a read that TOOL_ReadFile refused: its size limit in MiB for a file
+// too large, else none (empty).
+ByteString TOOL_ReadRefusalReason(ReadRefusal why, size_t maxBytes);
 
 long double TOOL_CheckRange(IUserInteraction& ui, IEditControl& edit, bool parseFailed,
                             long double parsed, long double current, long double minimum,

@@ -54,9 +54,9 @@ struct PrintChoice {
 class IUserInteraction {
 public:
     virtual ~IUserInteraction() = default;
-    // A modal box; returns the button that closed it (one of `buttons`). A help context above
-    // 0 adds a Help button: it shows that help topic and leaves the box up, so the box still
-    // ends only by one of `buttons`.
+    // A modal box; returns the button that closed it (one of `buttons`). Escape and the close
+    // box give MB_CANCEL, else MB_NO, else (a box with OK only) MB_NONE: never the consent. A
+    // help context above 0 adds a Help button: it shows that help topic and leaves the box up.
     virtual int messageBox(MsgKind kind, const ByteString& text, int buttons,
                            int helpContext = 0) = 0;
     // The main window's open and save dialogs; nothing when cancelled.

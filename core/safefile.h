@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "records.h"
 
@@ -18,12 +19,31 @@ enum class FullDevice { Refuse, Accept };
 int TOOL_OpenRegularFile(const ByteString& fileName, int flags,
                          FullDevice full = FullDevice::Refuse);
 
-// Never replaces anything that is not a regular file the user may write, nor a file through a
-// temporary name that is not a regular file.
-bool TOOL_WriteFileSafely(const ByteString& fileName, const ByteString& content);
+// Fills the temporary file of TOOL_ReplaceFile, given open for writing and by its name (for a
+// writer that opens it itself). Returns 0 when the content is complete, an errno value when
+// writing failed for that reason, or -1 when it failed for a reason the filler cannot tell.
+using FileFiller = std::function<int(int fd, const ByteString& tempName)>;
+
+// Writes a file whole: `fill` writes a temporary file in the target's folder, and only when
+// it is complete and flushed does it take the target's place. A symbolic link stays: the file
+// it points to is replaced. An existing file keeps its mode. The temporary name fits the
+// folder's name limit whatever the target's name. Never replaces anything that is not a
+// regular file the user may write, nor a file through a temporary name that is not a regular
+// file. On failure the target is as it was and the temporary file is gone; `error` (when
+// given) is 0 when the target could not be used at all, else the errno of what failed while
+// writing (a full disk, a file size limit, an I/O error).
+bool TOOL_ReplaceFile(const ByteString& fileName, const FileFiller& fill, int* error = nullptr);
+bool TOOL_WriteFileSafely(const ByteString& fileName, const ByteString& content,
+                          int* error = nullptr);
+
+// Why TOOL_ReadFile gave nothing.
+enum class ReadRefusal { None, Unusable, TooLarge, NoContent };
 // Reads a whole regular file of at most maxBytes; false (bytes untouched) when it is missing,
-// unreadable, larger, or not a regular file.
-bool TOOL_ReadFile(const ByteString& fileName, size_t maxBytes, ByteString& bytes);
+// unreadable, larger, not a regular file, or yields none of the content it claims (a file of
+// the system that gives no size, a file emptied while it is read). `why` (when given) says
+// which. A file that is empty reads as empty.
+bool TOOL_ReadFile(const ByteString& fileName, size_t maxBytes, ByteString& bytes,
+                   ReadRefusal* why = nullptr);
 ByteString TOOL_FileNameOnly(const ByteString& path);
 ByteString TOOL_DirectoryOf(const ByteString& path);
 bool TOOL_FileExists(const ByteString& path);

@@ -60,6 +60,36 @@ const DeferredMessage messages[] = {
                        "     Die Einstellung wurde möglicherweise gespeichert.     \r\n"
                        "     Das Heizgerät hat das Speichern nicht rechtzeitig bestätigt;     \r\n"
                        "     bitte prüfen Sie die Einstellung.     ")},
+    {&MessageFlags::PendingEolCellNotWritten, MsgKind::Error,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Die EOL-Zelle wurde nicht geschrieben!     \r\n"
+                       "     Die Prüfsumme des Parametersatzes im Steuergerät passt     \r\n"
+                       "     möglicherweise nicht mehr zu seinen Zellen.     \r\n"
+                       "\r\n"
+                       "     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     \r\n"
+                       "     den ganzen Parametersatz.     ")},
+    {&MessageFlags::PendingEolCellUncertainChecksum, MsgKind::Warning,
+     QT_TRANSLATE_NOOP(
+         CTX,
+         "     Die EOL-Zelle wurde möglicherweise gespeichert.     \r\n"
+         "     Das Heizgerät hat das Schreiben nicht bestätigt; die Prüfsumme     \r\n"
+         "     des Parametersatzes im Steuergerät passt möglicherweise nicht     \r\n"
+         "     mehr zu seinen Zellen.     \r\n"
+         "\r\n"
+         "     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     \r\n"
+         "     den ganzen Parametersatz.     ")},
+    {&MessageFlags::PendingEolCellUncertain, MsgKind::Warning,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Die EOL-Zelle wurde möglicherweise gespeichert.     \r\n"
+                       "     Das Heizgerät hat das Schreiben nicht bestätigt;     \r\n"
+                       "     bitte lesen Sie die Zelle, um sie zu prüfen.     ")},
+    {&MessageFlags::PendingCalibrationStored, MsgKind::Information,
+     QT_TRANSLATE_NOOP(CTX, "     Die neue Einstellung wurde gespeichert.     ")},
+    {&MessageFlags::PendingVoltageUncertain, MsgKind::Warning,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Die Spannung wurde möglicherweise kalibriert.     \r\n"
+                       "     Das Heizgerät hat die Kalibrierung nicht bestätigt;     \r\n"
+                       "     bitte prüfen Sie die angezeigte Betriebsspannung.     ")},
     {&MessageFlags::ShowUpdateNotice, MsgKind::Information, nullptr},
     {&MessageFlags::PendingChangeNotice, MsgKind::Information,
      QT_TRANSLATE_NOOP(

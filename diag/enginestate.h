@@ -56,7 +56,14 @@ struct MessageFlags {
     bool PendingNoTestPlug = false;
     bool PendingCalibrationFault = false;      // the CO2 adjustment failed while finishing
     bool PendingCalibrationUncertain = false;  // its store may have been kept (no answer)
-    bool ShowUpdateNotice = false;             // runs the update notice window instead of a box
+    // A write of one EOL cell was cut off: its checksum moved but the cell not written, the
+    // same with the cell possibly written, or the cell possibly written (no checksum involved).
+    bool PendingEolCellNotWritten = false;
+    bool PendingEolCellUncertainChecksum = false;
+    bool PendingEolCellUncertain = false;
+    bool PendingVoltageUncertain = false;   // the voltage sent may have been taken (no answer)
+    bool PendingCalibrationStored = false;  // its store was confirmed before the interruption
+    bool ShowUpdateNotice = false;          // runs the update notice window instead of a box
     bool PendingChangeNotice = false;
 
     // Flags the interruption message for this function and what may still run.

@@ -3,6 +3,7 @@
 // session is up.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 
@@ -48,6 +49,28 @@ int32_t DIAG_TakeFirstItem(std::initializer_list<DM_Item> items, int32_t none);
 // The live values were decoded: the windows that show them follow, in their order (operating
 // data, overview, trend chart, calibration).
 void DIAG_ShowLiveValues(DiagSession& session);
+
+// The row of a step in a module's step table (rows with a `step` field); nullptr for a step
+// the table does not hold.
+template <typename Row, size_t N>
+const Row* DM_StepRow(const Row (&rows)[N], int32_t step) {
+    for (const Row& r : rows)
+        if (r.step == step) return &r;
+    return nullptr;
+}
+
+// ---- what the W-Bus classes share ----
+
+// One step of a W-Bus module's step table: its request (command, parameter 1 or DM_NoParam for
+// none) and what its answer is checked against (minimum length, expected sub or DM_NoSub).
+struct DM_WBusStep {
+    int32_t step;
+    uint8_t command;
+    int p1;
+    uint8_t minimumLength, sub;
+};
+constexpr int DM_NoParam = -1;
+constexpr uint8_t DM_NoSub = 255;
 
 // ---- what the S-Bus classes share ----
 

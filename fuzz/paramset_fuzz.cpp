@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "deviceclass.h"
 #include "eolgrid.h"
 #include "paramsetfile.h"
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     areas.SBusSize1 = word(d, n, 12);
     SilentUi ui;
     static EolGrid grids[5];
-    for (uint8_t cls = 1; cls <= 5; ++cls) {
+    for (uint8_t cls = dcKX3090; cls <= dcKX3166; ++cls) {
         EolClassRules rules;
         EOL_SetClassRules(cls, areas, rules);
         EolGrid& grid = grids[cls - 1];

@@ -4,7 +4,7 @@
 <context>
     <name>Bus</name>
     <message>
-        <location filename="../bus/buscommon.cpp" line="+13"/>
+        <location filename="../bus/buscommon.cpp" line="+14"/>
         <source>Fehler: Daten</source>
         <translation>Error: data</translation>
     </message>
@@ -2852,7 +2852,7 @@ The udev rule is missing: </translation>
 <context>
     <name>MAIN_LOADER</name>
     <message>
-        <location filename="../diag/modules/loadermodule.cpp" line="+51"/>
+        <location filename="../diag/modules/loadermodule.cpp" line="+57"/>
         <source>BUS Version</source>
         <translation>BUS version</translation>
     </message>
@@ -2952,7 +2952,7 @@ The udev rule is missing: </translation>
 <context>
     <name>MAIN_TOOL</name>
     <message>
-        <location filename="../core/dialoghelpers.cpp" line="+17"/>
+        <location filename="../core/dialoghelpers.cpp" line="+19"/>
         <source>      Eingabe fehlerhaft!      </source>
         <translation>      Invalid input!      </translation>
     </message>
@@ -2991,6 +2991,11 @@ The udev rule is missing: </translation>
         <source>konnte nicht geöffnet werden!</source>
         <translation>could not be opened!</translation>
     </message>
+    <message>
+        <location line="+18"/>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MainSettings</name>
@@ -3005,7 +3010,7 @@ The udev rule is missing: </translation>
         <translation>write error</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+123"/>
         <source>kein Lesezugriff</source>
         <translation>no read access</translation>
     </message>
@@ -3030,7 +3035,7 @@ The udev rule is missing: </translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../ui/printing.cpp" line="+90"/>
+        <location filename="../ui/printing.cpp" line="+115"/>
         <source>     Der Drucker konnte nicht geöffnet werden!     </source>
         <translation>     The printer could not be opened!     </translation>
     </message>
@@ -3582,7 +3587,7 @@ The udev rule is missing: </translation>
         <translation>[0..30min]</translation>
     </message>
     <message>
-        <location filename="../ui/views/trendform.cpp" line="+74"/>
+        <location filename="../ui/views/trendform.cpp" line="+76"/>
         <source>Trendgrafik</source>
         <translation>Trend chart</translation>
     </message>
@@ -3632,23 +3637,23 @@ The udev rule is missing: </translation>
         <translation>30 minutes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Löschen</source>
-        <translation>&amp;Clear</translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Drucken</source>
-        <translation>&amp;Print</translation>
+        <source>D&amp;rucken</source>
+        <translation>P&amp;rint</translation>
     </message>
     <message>
-        <location line="+195"/>
-        <source>&amp;Stop</source>
+        <location line="+198"/>
+        <source>S&amp;top</source>
         <translation>&amp;Stop</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>&amp;Start</source>
+        <source>S&amp;tart</source>
         <translation>&amp;Start</translation>
     </message>
     <message>
@@ -3776,7 +3781,12 @@ The udev rule is missing: </translation>
 <context>
     <name>TDS_EOL_RW_Form</name>
     <message>
-        <location filename="../service/eolgrid.cpp" line="+90"/>
+        <location filename="../service/eolgrid.cpp" line="+72"/>
+        <source> Adresse</source>
+        <translation> Address</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>      Eingabe fehlerhaft!      </source>
         <translation>      Invalid input!      </translation>
     </message>
@@ -3786,30 +3796,30 @@ The udev rule is missing: </translation>
         <translation>      Value above the range!       </translation>
     </message>
     <message>
-        <location filename="../service/eolparamset.cpp" line="+129"/>
+        <location filename="../service/eolparamset.cpp" line="+130"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>Parameter-Datei  (*.prn)|*.PRN|EOL-Datei (*.eol)|*.EOL</source>
         <translation>Parameter file  (*.prn)|*.PRN|EOL file (*.eol)|*.EOL</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+79"/>
+        <location line="-83"/>
+        <location line="+90"/>
         <source>Editor Daten.</source>
         <translation>Editor data.</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+79"/>
+        <location line="-88"/>
+        <location line="+90"/>
         <source>Zwischenablage Daten.</source>
         <translation>Buffer data.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-79"/>
         <source>Syntaxfehler beim öffnen!</source>
         <translation>has a syntax error!</translation>
     </message>
@@ -3819,7 +3829,7 @@ The udev rule is missing: </translation>
         <translation>has a syntax error in line %d! </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Parametersatz übertragen</source>
         <translation>Transfer parameter set</translation>
     </message>
@@ -3829,7 +3839,22 @@ The udev rule is missing: </translation>
         <translation>Sending </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>    Parametersatz konnte nicht vollständig gesendet werden!    <byte value="xd"/>
+    Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
+    geschriebenen Parametersatz.    <byte value="xd"/>
+<byte value="xd"/>
+    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
+    betrieben wird.    </source>
+        <translation>    The parameter set could not be sent completely!    <byte value="xd"/>
+    The control unit may now hold a partly written    <byte value="xd"/>
+    parameter set.    <byte value="xd"/>
+<byte value="xd"/>
+    Please send the parameter set again before the heater    <byte value="xd"/>
+    is used.    </translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Parametersatz konnte nicht gesendet werden!</source>
         <translation>The parameter set could not be sent!</translation>
     </message>
@@ -3854,7 +3879,7 @@ The udev rule is missing: </translation>
         <translation>could not be created!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Parametersatz konnte nicht empfangen werden!</source>
         <translation>The parameter set could not be received!</translation>
     </message>
@@ -4205,7 +4230,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TKALI_ALL_Form</name>
     <message>
-        <location filename="../service/calibration.cpp" line="+91"/>
+        <location filename="../service/calibration.cpp" line="+90"/>
         <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
      beheben Sie zunächst die Fehlerursache.     </source>
         <translation>     A fault has occurred,<byte value="xd"/>
@@ -4222,12 +4247,12 @@ The udev rule is missing: </translation>
         <translation>Heater</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>Die Spannungskalibrierung</source>
         <translation>The voltage calibration</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>     Das Heizgerät konnte nicht gestartet werden.      </source>
         <translation>     The heater could not be started.      </translation>
     </message>
@@ -4601,7 +4626,7 @@ The udev rule is missing: </translation>
 </translation>
     </message>
     <message>
-        <location filename="../service/komptest.cpp" line="+21"/>
+        <location filename="../service/komptest.cpp" line="+22"/>
         <source>Motor</source>
         <translation>Motor</translation>
     </message>
@@ -4721,24 +4746,32 @@ The udev rule is missing: </translation>
         <translation>Circulation pump (NHP)</translation>
     </message>
     <message>
-        <location line="+200"/>
-        <source>     Der Komponententest ist derzeit nicht möglich!<byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     <byte value="xd"/>
-<byte value="xd"/>
-     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand &quot;Einsatzbereit&quot; befinden.     <byte value="xd"/>
-<byte value="xd"/>
-     Eine Verriegelung muss vorher gelöscht werden.</source>
-        <translation>     The component test is not possible at the moment!<byte value="xd"/>
-<byte value="xd"/>
-     The heater is not in the required operating state.     <byte value="xd"/>
-<byte value="xd"/>
-     The heater must be switched off and must be in the state &quot;Ready&quot;.     <byte value="xd"/>
-<byte value="xd"/>
-     A lock-out must be cleared beforehand.</translation>
+        <location line="+209"/>
+        <source>     Das Heizgerät muss sich im Zustand &quot;%1&quot; oder &quot;%2&quot; befinden.     </source>
+        <translation>     The heater must be in the state &quot;%1&quot; or &quot;%2&quot;.     </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand &quot;Einsatzbereit&quot; befinden.     </source>
+        <translation>     The heater must be switched off and must be in the state &quot;Ready&quot;.     </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>     Der Komponententest ist derzeit nicht möglich!</source>
+        <translation>     The component test is not possible at the moment!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     </source>
+        <translation>     The heater is not in the required operating state.     </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>     Eine Verriegelung muss vorher gelöscht werden.</source>
+        <translation>     A lock-out must be cleared beforehand.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>     Bitte den Prüfstecker anstelle des Temperatursensor anstecken.     </source>
         <translation>     Please connect the test plug in place of the temperature sensor.     </translation>
     </message>
@@ -4806,7 +4839,7 @@ The udev rule is missing: </translation>
      - Restart the diagnosis</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+250"/>
         <source>Die Pumpendruckprüfung</source>
         <translation>The pump pressure test</translation>
     </message>
@@ -4964,6 +4997,61 @@ The udev rule is missing: </translation>
         <translation>     The setting was possibly stored.     <byte value="xd"/>
      The heater did not confirm the storing in time;     <byte value="xd"/>
      please check the setting.     </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     Die EOL-Zelle wurde nicht geschrieben!     <byte value="xd"/>
+     Die Prüfsumme des Parametersatzes im Steuergerät passt     <byte value="xd"/>
+     möglicherweise nicht mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was not written!     <byte value="xd"/>
+     The checksum of the parameter set in the control unit     <byte value="xd"/>
+     may no longer match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt; die Prüfsumme     <byte value="xd"/>
+     des Parametersatzes im Steuergerät passt möglicherweise nicht     <byte value="xd"/>
+     mehr zu seinen Zellen.     <byte value="xd"/>
+<byte value="xd"/>
+     Bitte schreiben Sie die Zelle erneut oder schreiben Sie     <byte value="xd"/>
+     den ganzen Parametersatz.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing; the checksum     <byte value="xd"/>
+     of the parameter set in the control unit may no longer     <byte value="xd"/>
+     match its cells.     <byte value="xd"/>
+<byte value="xd"/>
+     Please write the cell again or write     <byte value="xd"/>
+     the whole parameter set.     </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>     Die EOL-Zelle wurde möglicherweise gespeichert.     <byte value="xd"/>
+     Das Heizgerät hat das Schreiben nicht bestätigt;     <byte value="xd"/>
+     bitte lesen Sie die Zelle, um sie zu prüfen.     </source>
+        <translation>     The EOL cell was possibly stored.     <byte value="xd"/>
+     The heater did not confirm the writing;     <byte value="xd"/>
+     please read the cell to check it.     </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>     Die neue Einstellung wurde gespeichert.     </source>
+        <translation>     The new setting was stored.     </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>     Die Spannung wurde möglicherweise kalibriert.     <byte value="xd"/>
+     Das Heizgerät hat die Kalibrierung nicht bestätigt;     <byte value="xd"/>
+     bitte prüfen Sie die angezeigte Betriebsspannung.     </source>
+        <translation>     The voltage was possibly calibrated.     <byte value="xd"/>
+     The heater did not confirm the calibration;     <byte value="xd"/>
+     please check the operating voltage shown.     </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5172,7 +5260,7 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/mainformstate.cpp" line="+236"/>
+        <location filename="../ui/mainformstate.cpp" line="+239"/>
         <source>Standheizen</source>
         <translation>Parking heating</translation>
     </message>
@@ -5294,7 +5382,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Ein</source>
-        <translation>UPFA &amp;on</translation>
+        <translation>ECP &amp;on</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5304,7 +5392,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Aus</source>
-        <translation>UPFA o&amp;ff</translation>
+        <translation>ECP o&amp;ff</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5314,7 +5402,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+2"/>
         <source>UPFA &amp;Leitung</source>
-        <translation>UPFA by &amp;wire</translation>
+        <translation>ECP by &amp;wire</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5588,7 +5676,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+6"/>
         <source>&amp;UPFA Steuerung</source>
-        <translation>&amp;UPFA control</translation>
+        <translation>EC&amp;P control</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5608,7 +5696,7 @@ The udev rule is missing: </translation>
     <message>
         <location line="+6"/>
         <source>&amp;SPAR Steuerung</source>
-        <translation>&amp;Economy control</translation>
+        <translation>&amp;ECO control</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5716,7 +5804,7 @@ The udev rule is missing: </translation>
         <translation>Switch economy mode on or off</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+96"/>
         <source>     Stellen Sie sicher das die Umwälzpumpe angesteuert       <byte value="xd"/>
      wird und ausreichend Kühlmittel vorhanden ist, so das     <byte value="xd"/>
      die erforderliche Durchflussmenge erreicht wird.</source>
@@ -6090,12 +6178,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location filename="../ui/views/protstartform.cpp" line="+53"/>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>Protokolldatei</source>
         <translation>Log file</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-104"/>
         <source> Einstellungen </source>
         <translation> Settings </translation>
     </message>
@@ -6125,7 +6213,7 @@ The udev rule is missing: </translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Bitte einen Dateinamen angeben.</source>
         <translation>Please enter a file name.</translation>
     </message>
@@ -6164,12 +6252,12 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Zusammenfassung anzeigen</source>
         <translation>Show summary</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
@@ -6189,12 +6277,12 @@ The udev rule is missing: </translation>
         <translation>Open report file</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Reportdatei sichern</source>
         <translation>Save report file</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Bemerkung</source>
         <translation>Remark</translation>
     </message>

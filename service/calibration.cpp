@@ -100,22 +100,32 @@ int Calibration::box(MsgKind kind, const ByteString& text, int buttons, int help
 
 bool Calibration::heaterMayRun() const {
     if (!m_heaterOn) return false;
-    if (!classOf(DeviceClass).mainSwitchLine || !m_offAsked) return true;
+    // The class the adjustment ran on: the session's may already be another one (0 at its
+    // end, the boot loader's during a programming).
+    if (!classOf(m_heaterClass).mainSwitchLine || !m_offAsked) return true;
     // The module keeps the line's off state and sends it with every refresh once it took it.
     const KX3166Module* m = m_session.moduleAs<KX3166Module>(dcKX3166);
     return m && m->pending(KX3166Module::HSOff);
 }
 
+void Calibration::flagHeaterMayRun() {
+    m_engine.flagServiceInterrupted(TR(CTX, "Die CO2-Einstellung"), TR(CTX, "Heizgerät"));
+    // The store the unit confirmed is done, whatever failed after it.
+    if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
+    if (m_storeConfirmed) m_engine.PendingCalibrationStored = true;
+    m_storeUncertain = m_storeConfirmed = false;
+}
+
 void Calibration::linkLost() {
     // The technician is told once what the interruption may have left running or unsure.
     if (heaterMayRun()) {
-        m_engine.flagServiceInterrupted(TR(CTX, "Die CO2-Einstellung"), TR(CTX, "Heizgerät"));
-        if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
+        flagHeaterMayRun();
     } else if (m_voltageSent) {
         m_engine.flagServiceInterrupted(TR(CTX, "Die Spannungskalibrierung"), ByteString());
-        m_engine.PendingVoltageFail = false;  // this message says more
+        // This message says more.
+        m_engine.PendingVoltageFail = m_engine.PendingVoltageUncertain = false;
     }
-    m_heaterOn = m_offAsked = m_voltageSent = m_storeUncertain = false;
+    m_heaterOn = m_offAsked = m_voltageSent = m_storeUncertain = m_storeConfirmed = false;
     endDialogs(ResultFault);
     Voltage = -1.0;
     PendingFlags.fill(false);
@@ -210,7 +220,7 @@ void Calibration::ReportStateNotAllowed() {
 
 void Calibration::RunCO2Adjust() {
     StartSpeed = -1;
-    m_storingNew = m_storeUncertain = false;
+    m_storingNew = m_storeUncertain = m_storeConfirmed = false;
     m_offRetries = 0;
     if (!CO2StateAllowed()) {
         ReportStateNotAllowed();
@@ -502,9 +512,16 @@ bool Calibration::NextRequest() {
             return false;
         case StepVoltageError:
             Req.Step = 0;
+            // A write that went out and was neither confirmed nor refused may have been taken.
+            // When the link failed, its loss tells that (the link goes down with it).
+            if (m_voltageSent && m_engine.LinkError) return false;
+            if (linkOk()) {
+                if (m_voltageSent)
+                    m_engine.PendingVoltageUncertain = true;
+                else
+                    m_engine.PendingVoltageFail = true;
+            }
             m_voltageSent = false;
-            // Without the link its interruption message has told it already.
-            if (linkOk()) m_engine.PendingVoltageFail = true;
             return false;
         case StepStartError:
         case StepAdjustError:
@@ -513,13 +530,17 @@ bool Calibration::NextRequest() {
             m_timer->stop();
             Req.Step = step == StepAdjustError ? StepStore : 0;
             if (step == StepFinishError) {
-                const bool offAgain = afterFailedFinish(step);
-                // No box inside the reply path: the message waits for the GUI loop. A store
-                // that may have been kept says so once the heater is off; a failed off is
-                // a fault only once it is given up.
-                if (m_sentStep != StepSwitchOff ? !m_storeUncertain : !offAgain)
+                if (afterFailedFinish(step)) return NextRequest();
+                // No box inside the reply path: the messages wait for the GUI loop. A store
+                // that may have been kept says so once the heater is off. An off given up
+                // leaves the heater perhaps running: that is told as the interruption it is,
+                // once, and not again at a later end of the session.
+                if (m_sentStep == StepSwitchOff && m_heaterOn && linkOk()) {
+                    flagHeaterMayRun();
+                    m_heaterOn = false;
+                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain) {
                     m_engine.PendingCalibrationFault = true;
-                if (offAgain) return NextRequest();
+                }
             }
             return false;
         case StepSBusError: {
@@ -542,11 +563,46 @@ bool Calibration::NextRequest() {
         m_sentStep = step;
         if (step == StepVoltage) m_voltageSent = true;
         // The start: the unit may take it unanswered.
-        if (step == StepStartHeater) m_heaterOn = true;
+        if (step == StepStartHeater) {
+            m_heaterOn = true;
+            m_heaterClass = DeviceClass;
+        }
     } else if (!m_engine.AdapterReady) {
         Req.Step = 0;  // not held over for a reopened adapter
     }
     return Req.Active != 0;
+}
+
+void Calibration::evaluateVoltage(const ByteString& reply) {
+    BusLayers& b = m_session.buses();
+    TResult res;
+    b.wbusV.WBUS_ReadAndDecodeV(reply, 3, 0x42, 1, res);
+    // The answer repeats the millivolts written: other ones answer another request.
+    if (!res.Invalid && !b.wbus.rejectUnlessEchoed(res, res.Text, 1, 3))
+        b.wbus.rejectUnlessEchoed(res, res.Text, 2, 4);
+    const TUSBREQ before = Req;
+    if (!res.Invalid)
+        Req.Step = 0;
+    else if (!BUS_CodeIs(res.Value, BusCode::WrongAnswer))
+        WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
+    // else: another request's answer is no answer to this one; the write goes out again.
+    // Taken or refused, the outcome is known; else the error step tells what is not.
+    if (Req.Step == 0 || Req.Step == StepVoltageRefused) m_voltageSent = false;
+}
+
+bool Calibration::carriedOut(const TResult& res, uint8_t command, uint8_t sub) const {
+    // Past the failure limit every answer is code 9, however well it fits. The unit's own yes
+    // to the store or the off still shows that it carried the command out.
+    if (!BUS_CodeIs(res.Value, BusCode::FailureLimit)) return false;
+    const ByteString& a = m_session.buses().wbus.answerHeldByLimit();
+    return byteAt(a, 0) == (command | 0x80) && (sub == WBus::NO_SUB || byteAt(a, 1) == sub);
+}
+
+void Calibration::readSpeedAnswer(const ByteString& reply, TResult& res) {
+    BusLayers& b = m_session.buses();
+    b.wbusS.WBUS_ReadAndDecodeS(reply, 1, 0x57, 3, res);
+    // It repeats the speed set: another one answers another request.
+    if (!res.Invalid) b.wbus.rejectUnlessEchoed(res, res.Text, 1, 2);
 }
 
 void Calibration::evaluate3(const ByteString& reply) {
@@ -555,6 +611,12 @@ void Calibration::evaluate3(const ByteString& reply) {
     const TUSBREQ before = Req;
     auto fail = [&](bool skip) {
         m_failCode = res.Value;
+        // Another request's answer (a late or a doubled one) is no answer to this one: it is
+        // asked again, until the failure limit turns such answers into code 9.
+        if (BUS_CodeIs(res.Value, BusCode::WrongAnswer)) {
+            Req.Step = before.Step;
+            return;
+        }
         if (skip)
             WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
         else
@@ -617,27 +679,28 @@ void Calibration::evaluate3(const ByteString& reply) {
             return;
         }
         case StepAssign:
-            s.WBUS_ReadAndDecodeS(reply, 1, 0x57, 3, res);
+            readSpeedAnswer(reply, res);
             if (res.Invalid) return fail(false);
             Req.Step = 0;
             return;
         case StepRestore:
-            s.WBUS_ReadAndDecodeS(reply, 0, 0x57, WBus::NO_SUB, res);
+            readSpeedAnswer(reply, res);
             if (res.Invalid) return fail(true);
             Req.Step = StepStore;
             return;
         case StepStore:
             s.WBUS_ReadAndDecodeS(reply, 1, 0x57, 6, res);
-            if (res.Invalid) return fail(false);
+            if (res.Invalid && !carriedOut(res, 0x57, 6)) return fail(false);
+            m_storeConfirmed = m_storingNew;
             Req.Step = StepSwitchOff;
             return;
         case StepSwitchOff:
             s.WBUS_ReadAndDecodeS(reply, 0, 0x10, WBus::NO_SUB, res);
-            if (res.Invalid) return fail(false);
+            if (res.Invalid && !carriedOut(res, 0x10, WBus::NO_SUB)) return fail(false);
             m_heaterOn = false;
             m_offRetries = 0;
             if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
-            m_storeUncertain = false;
+            m_storeUncertain = m_storeConfirmed = false;
             Req.Step = 0;
             return;
         default:
@@ -648,6 +711,12 @@ void Calibration::evaluate3(const ByteString& reply) {
 void Calibration::evaluate5(const ByteString& reply) {
     TResult res;
     m_session.buses().sbus.SBUS_ReadAndDecode(0, reply, 5, 70, res);
+    if (res.Invalid && BUS_CodeIs(res.Value, BusCode::WrongAnswer)) {
+        // Another request's answer (a late or a doubled one) is no answer to this one: it is
+        // asked again, until the failure limit turns such answers into code 9.
+        m_failCode = res.Value;
+        return;
+    }
     if (res.Invalid) {
         // A refusal too ends in the failure step: the steps after a refused request have no
         // request of their own and would leave the heater running.
@@ -667,12 +736,14 @@ void Calibration::evaluate5(const ByteString& reply) {
             if (KX3166Module* m = m_session.moduleAs<KX3166Module>(dcKX3166)) {
                 m->KX3166_RequestHSOn();
                 m_heaterOn = true;
+                m_heaterClass = DeviceClass;
                 m_offAsked = false;
             }
             m_timer->start();
             break;
         case StepSBusStore:
         case StepSBusRestore:
+            m_storeConfirmed = Req.Step == StepSBusStore && m_storingNew;
             stopHeaterLine();
             break;
         default:
@@ -689,15 +760,7 @@ bool Calibration::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (status != USB_REPLY_RECEIVED) return true;
     Req.Step = step;
     if (step == StepVoltage) {
-        TResult res;
-        m_session.buses().wbusV.WBUS_ReadAndDecodeV(reply, 3, 0x42, 1, res);
-        const TUSBREQ before = Req;
-        if (res.Invalid)
-            WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
-        else
-            Req.Step = 0;
-        // Sent again (the same step) it is still under way; else its outcome is known.
-        if (Req.Step != StepVoltage) m_voltageSent = false;
+        evaluateVoltage(reply);
     } else if (step >= StepSBusStart) {
         evaluate5(reply);
     } else {

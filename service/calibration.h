@@ -169,12 +169,20 @@ private:
     void endEdit(int result);
     void takeFlag();
     bool sendStep();
+    void evaluateVoltage(const ByteString& reply);
     void evaluate3(const ByteString& reply);
+    // The answer to a speed set over the W-Bus (0x57 sub 3), matched to the request.
+    void readSpeedAnswer(const ByteString& reply, TResult& res);
+    // Whether a failed W-Bus answer is still the unit's yes to the command (and sub).
+    bool carriedOut(const TResult& res, uint8_t command, uint8_t sub) const;
     void evaluate5(const ByteString& reply);
     bool linkOk() const { return LinkUp && DeviceClass != dcNone; }
     void stopHeaterLine();
     // Whether the heater may still be running on the adjustment's start.
     bool heaterMayRun() const;
+    // Flags the message that the adjustment was cut off with the heater perhaps running (and
+    // its store perhaps kept).
+    void flagHeaterMayRun();
     // A step without a request after a failed store or switch-off (the finish's and the S-Bus error
     // step).
     bool afterFailedFinish(int32_t step);
@@ -183,10 +191,12 @@ private:
     MainEngine& m_engine;
     std::unique_ptr<ITimer> m_timer;
     bool m_heaterOn = false;        // started by the adjustment, not yet seen switched off
+    uint8_t m_heaterClass = 0;      // the device class it was started on
     bool m_offAsked = false;        // class 5: the main switch line off was handed to the module
     bool m_voltageSent = false;     // the calibration request is under way
     bool m_storingNew = false;      // the store under way keeps the new speed
     bool m_storeUncertain = false;  // its answer failed (not a refusal): it may have been kept
+    bool m_storeConfirmed = false;  // the unit confirmed it; the heater may not be off yet
     int32_t m_sentStep = 0;         // the step of the request under way
     long double m_failCode = 0;     // why its answer failed
     int m_offRetries = 0;

@@ -98,13 +98,16 @@ ByteString ZUSAM_BuildReport(const ByteString& remark, const DiagReportLists& li
     return report;
 }
 
-bool ZUSAM_WriteReport(const ByteString& fileName, const ByteString& report) {
-    return TOOL_WriteFileSafely(fileName, TOOL_Utf8ToWindows1252(report));
+bool ZUSAM_WriteReport(const ByteString& fileName, const ByteString& report, int* error) {
+    return TOOL_WriteFileSafely(fileName, TOOL_Utf8ToWindows1252(report), error);
 }
 
-bool ZUSAM_ReadReport(const ByteString& fileName, ByteString& report) {
+bool ZUSAM_ReadReport(const ByteString& fileName, ByteString& report, ByteString* reason) {
     ByteString bytes;
-    if (!TOOL_ReadFile(fileName, kMaxReportBytes, bytes)) return false;
+    if (ReadRefusal why; !TOOL_ReadFile(fileName, kMaxReportBytes, bytes, &why)) {
+        if (reason) *reason = TOOL_ReadRefusalReason(why, kMaxReportBytes);
+        return false;
+    }
     report = TOOL_Windows1252ToUtf8(bytes);
     return true;
 }

@@ -30,8 +30,9 @@ ByteString ZUSAM_BuildReport(const ByteString& remark, const DiagReportLists& li
                              const ByteString& dateText, const ByteString& timeText);
 
 // Writes a report in Windows-1252. An existing file is replaced only once the new content is
-// completely written; on failure (result false) it stays as it was.
-bool ZUSAM_WriteReport(const ByteString& fileName, const ByteString& report);
-// Reads a report file back as UTF-8 text; false when it cannot be read or is far larger than
-// any report.
-bool ZUSAM_ReadReport(const ByteString& fileName, ByteString& report);
+// completely written; on failure (result false) it stays as it was, and `error` (when given)
+// holds the reason, as TOOL_ReplaceFile gives it.
+bool ZUSAM_WriteReport(const ByteString& fileName, const ByteString& report, int* error = nullptr);
+// Reads a report file back as UTF-8 text; false when it cannot be read, holds nothing or is far
+// larger than any report. `reason` (when given) then names the size limit or is empty.
+bool ZUSAM_ReadReport(const ByteString& fileName, ByteString& report, ByteString* reason = nullptr);

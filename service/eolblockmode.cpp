@@ -115,7 +115,7 @@ void EolParamSetService::buildBlockStep() {
                 Req.Step = FailUnit;
                 return;
             }
-            sent(reqWriteBlock(CurIndex), tc.blockFailExit);
+            writeSent(sent(reqWriteBlock(CurIndex), tc.blockFailExit));
             return;
         case BlockPageChange:
             if (!dialectV) {
@@ -260,6 +260,7 @@ void EolParamSetService::evaluateBlockWrite(const ByteString& reply) {
     TResult r;
     if (transferClass().way == EolTransferClass::WBusV) {
         m_ports.buses.wbus.WBUS_ReceiveRawChecked(reply, 2, 4, r);
+        writeAnswered(r);
         if (r.Invalid) return WBusLayer::WBUS_StepOnError(Req, Req, r.Value);
         if (byteAt(r.Text, 0) != (CurAddress & 0xFF) || byteAt(r.Text, 1) != ExpectedValue) {
             Req.Step = Req.ErrorStep;
@@ -276,6 +277,7 @@ void EolParamSetService::evaluateBlockWrite(const ByteString& reply) {
         return;
     }
     m_ports.buses.wbusS.WBUS_ReadAndDecodeS(reply, 4, 0x48, 4, r);
+    writeAnswered(r);
     if (r.Invalid) return WBusLayer::WBUS_StepOnError(Req, Req, r.Value);
     const ByteString& t = r.Text;  // sub, start (2 bytes), count - 1
     const int32_t start = (byteAt(t, 1) << 8) | byteAt(t, 2);

@@ -90,7 +90,13 @@ void EolCellService::buttons(bool on) {
 void EolCellService::SetLinkState(bool adapterReady) {
     if (adapterReady == LinkUp) return;
     LinkUp = adapterReady;
-    if (!adapterReady) EnableControls(false);
+    if (adapterReady) return;
+    EnableControls(false);
+    // Nothing more can be written or confirmed: the write ends here, and is told as it stands.
+    if (m_writing && Req.Step != 0) {
+        endWrite();
+        Req.Step = 0;
+    }
 }
 
 void EolCellService::SetDeviceClass(uint8_t deviceClass) {
@@ -197,7 +203,9 @@ void EolCellService::Edit10Exit() {
 void EolCellService::Button2Click() {
     // One sequence at a time: a late reply must not feed the next one.
     if (Running()) return;
-    if (Address >= 0) Req.Step = StepRead;
+    if (Address < 0) return;
+    m_writing = false;
+    Req.Step = StepRead;
 }
 
 void EolCellService::Button3Click() {
@@ -206,6 +214,10 @@ void EolCellService::Button3Click() {
     WriteValue = NewValue;
     const CellClass& cc = cellClass(DeviceClass);
     if (cc.way == CellClass::NoWay) return;
+    m_writing = true;
+    m_sumWrite = m_cellWrite = WriteState::NotSent;
+    m_sumMoved = false;
+    m_sumBase = -1;
     switch (cc.keeping) {
         case CellClass::KeepInArea: {
             const bool area = AreaFirst >= 0 && AreaLast >= 0 && ChecksumCell >= 0 &&
@@ -228,6 +240,7 @@ bool EolCellService::NextRequest() {
     Req.Active = 0;
     if (Req.Step == 0) return false;
     if (!m_engine.AdapterReady) {
+        if (m_writing) endWrite();
         Req.Step = 0;
         return false;
     }
@@ -320,11 +333,13 @@ void EolCellService::buildStep() {
                 if (step == StepRead) {
                     sendRead(Address);
                 } else if (sendWrite(Address, WriteValue)) {
+                    m_cellWrite = WriteState::Open;
                     NewValue = -1;
                     ShowNewValue();
                 }
                 return;
             case StepError:
+                if (m_writing) endWrite();
                 buttons(true);
                 ShowCurrentValue(-1);
                 Req.Step = 0;
@@ -345,18 +360,23 @@ void EolCellService::buildStep() {
                     Req.Step = StepError;
                     continue;
                 }
-                NewChecksum = OldChecksum - OldValue + WriteValue;
+                m_sumBase = checksumBase();
+                NewChecksum = m_sumBase - OldValue + WriteValue;
                 if (NewChecksum < 0 || NewChecksum == OldChecksum) {
                     Req.Step = K2WriteCell;
                     continue;
                 }
-                sendKLine(0x2E, {0x21, 1.0L * ChecksumCell, 1.0L * (NewChecksum & 0xFF)});
+                if (sendKLine(0x2E, {0x21, 1.0L * ChecksumCell, 1.0L * (NewChecksum & 0xFF)}))
+                    m_sumWrite = WriteState::Open;
                 return;
             case K2WriteHigh:
-                sendKLine(0x2E, {0x21, ChecksumCell + 1.0L, 1.0L * ((NewChecksum >> 8) & 0xFF)});
+                if (sendKLine(0x2E,
+                              {0x21, ChecksumCell + 1.0L, 1.0L * ((NewChecksum >> 8) & 0xFF)}))
+                    m_sumWrite = WriteState::Open;
                 return;
             case K2WriteCell:
-                sendKLine(0x2E, {0x21, 1.0L * Address, 1.0L * WriteValue});
+                if (sendKLine(0x2E, {0x21, 1.0L * Address, 1.0L * WriteValue}))
+                    m_cellWrite = WriteState::Open;
                 return;
             case V1ReadCell:
                 buttons(false);
@@ -371,11 +391,14 @@ void EolCellService::buildStep() {
                     Req.Step = StepError;
                     continue;
                 }
-                NewChecksum = (OldChecksum - OldValue + WriteValue) & 0xFF;
-                sendWrite(ChecksumCell, NewChecksum);
+                m_sumBase = checksumBase();
+                NewChecksum = (m_sumBase - OldValue + WriteValue) & 0xFF;
+                // Writing the sum the unit already holds changes nothing, whatever comes of it.
+                if (sendWrite(ChecksumCell, NewChecksum) && NewChecksum != OldChecksum)
+                    m_sumWrite = WriteState::Open;
                 return;
             case V1WriteCell:
-                sendWrite(Address, WriteValue);
+                if (sendWrite(Address, WriteValue)) m_cellWrite = WriteState::Open;
                 return;
             default:
                 Req.Step = 0;
@@ -411,7 +434,7 @@ bool EolCellService::decode(const ByteString& reply, uint8_t service, TResult& r
     return !r.Invalid;
 }
 
-void EolCellService::stepOnError(long double code, bool singleExchange) {
+void EolCellService::stepOnError(long double code, bool noSkip) {
     switch (cellClass(DeviceClass).way) {
         case CellClass::WBusV:
         case CellClass::WBusS:
@@ -421,8 +444,9 @@ void EolCellService::stepOnError(long double code, bool singleExchange) {
             const int32_t step = Req.Step;
             KLineLayer::KLINE_StepOnErrorSkip(Req, Req, code);
             // A single read or write has no next step: skipping on would run the write after a
-            // refused read.
-            if (singleExchange && Req.Step == step + 1) Req.Step = Req.ErrorStep;
+            // refused read. Nor may a write that was not confirmed be built on: the cell after
+            // a checksum the unit did not take would leave the two apart without a word.
+            if (noSkip && Req.Step == step + 1) Req.Step = Req.ErrorStep;
             break;
         }
         default:
@@ -431,7 +455,55 @@ void EolCellService::stepOnError(long double code, bool singleExchange) {
     }
 }
 
+bool EolCellService::writeConfirmed(const ByteString& reply, uint8_t service, WriteState& state,
+                                    TResult& r) {
+    // Only a write whose outcome matters is followed: the checksum the unit already holds,
+    // written again, changes nothing.
+    const bool followed = state == WriteState::Open;
+    if (!decode(reply, service, r)) {
+        if (followed) state = BUS_UnitRefused(r.Value) ? WriteState::Refused : WriteState::Open;
+        stepOnError(r.Value, true);
+        return false;
+    }
+    if (followed) state = WriteState::Confirmed;
+    return true;
+}
+
+int32_t EolCellService::checksumBase() const {
+    const InterruptedWrite& w = m_interrupted;
+    if (!w.valid || w.deviceClass != DeviceClass || w.address != Address ||
+        w.oldValue != OldValue || OldChecksum == w.oldChecksum)
+        return OldChecksum;
+    // The cell still holds the value it had, and the checksum is the one that write moved it
+    // to (or, for the two-byte sum, its low byte only): that checksum already counts the new
+    // value, so the new one is counted from the sum before it.
+    const int32_t partly = (w.oldChecksum & ~0xFF) | (w.newChecksum & 0xFF);
+    return OldChecksum == w.newChecksum || OldChecksum == partly ? w.oldChecksum : OldChecksum;
+}
+
+void EolCellService::endWrite() {
+    m_writing = false;
+    if (m_cellWrite == WriteState::Confirmed) return;
+    const bool sumMayHaveMoved = m_sumMoved || m_sumWrite == WriteState::Open;
+    const bool cellMayHaveChanged = m_cellWrite == WriteState::Open;
+    if (sumMayHaveMoved) {
+        m_interrupted = {true, DeviceClass, Address, OldValue, m_sumBase, NewChecksum};
+        if (cellMayHaveChanged)
+            m_engine.PendingEolCellUncertainChecksum = true;
+        else
+            m_engine.PendingEolCellNotWritten = true;
+    } else if (cellMayHaveChanged) {
+        m_engine.PendingEolCellUncertain = true;
+    }
+}
+
 void EolCellService::done(int32_t shownValue) {
+    if (m_writing) {
+        // The cell holds what was asked: a write of it that was cut off is made good.
+        if (m_interrupted.address == Address && m_interrupted.deviceClass == DeviceClass)
+            m_interrupted.valid = false;
+        m_writing = false;
+    }
     ShowCurrentValue(shownValue);
     buttons(true);
     Req.Step = 0;
@@ -447,7 +519,11 @@ void EolCellService::evaluateStep(const ByteString& reply) {
             const bool write = step == StepWrite;
             const uint8_t service =
                 cc.way == CellClass::KLine ? (write ? 0x2E : 0x22) : (write ? 0x33 : 0x32);
-            if (!decode(reply, service, r)) return stepOnError(r.Value, true);
+            if (write ? !writeConfirmed(reply, service, m_cellWrite, r)
+                      : !decode(reply, service, r)) {
+                if (!write) stepOnError(r.Value, true);
+                return;
+            }
             done(at(r, cc.valuePosition));
             return;
         }
@@ -473,16 +549,16 @@ void EolCellService::evaluateStep(const ByteString& reply) {
             Req.Step = K2WriteLow;
             return;
         case K2WriteLow:
-            if (!decode(reply, 0x2E, r)) return stepOnError(r.Value, false);
-            Req.Step = ((OldChecksum >> 8) & 0xFF) == ((NewChecksum >> 8) & 0xFF) ? K2WriteCell
-                                                                                  : K2WriteHigh;
-            return;
         case K2WriteHigh:
-            if (!decode(reply, 0x2E, r)) return stepOnError(r.Value, false);
-            Req.Step = K2WriteCell;
+            if (!writeConfirmed(reply, 0x2E, m_sumWrite, r)) return;
+            if (m_sumWrite == WriteState::Confirmed) m_sumMoved = true;
+            Req.Step =
+                step == K2WriteLow && ((OldChecksum >> 8) & 0xFF) != ((NewChecksum >> 8) & 0xFF)
+                    ? K2WriteHigh
+                    : K2WriteCell;
             return;
         case K2WriteCell:
-            if (!decode(reply, 0x2E, r)) return stepOnError(r.Value, false);
+            if (!writeConfirmed(reply, 0x2E, m_cellWrite, r)) return;
             done(at(r, 4));
             return;
         case V1ReadCell:
@@ -495,11 +571,12 @@ void EolCellService::evaluateStep(const ByteString& reply) {
             Req.Step = step + 1;
             return;
         case V1WriteSum:
-            if (!decode(reply, 0x33, r)) return stepOnError(r.Value, false);
+            if (!writeConfirmed(reply, 0x33, m_sumWrite, r)) return;
+            if (m_sumWrite == WriteState::Confirmed) m_sumMoved = true;
             Req.Step = V1WriteCell;
             return;
         case V1WriteCell:
-            if (!decode(reply, 0x33, r)) return stepOnError(r.Value, false);
+            if (!writeConfirmed(reply, 0x33, m_cellWrite, r)) return;
             done(at(r, 3));
             return;
         default:

@@ -1,7 +1,9 @@
 // The single EOL cell window's logic: one cell of the control unit's EOL memory read and
 // written at a time, its address and values in hexadecimal, decimal and binary. For classes 1
 // and 2 a write inside the checksummed area also rewrites the unit's stored checksum (the
-// checksum first, then the cell), so the parameter set stays consistent. The second request
+// checksum first, then the cell), so the parameter set stays consistent. A write cut off on
+// the way is told as it stands (the cell possibly stored, the checksum possibly no longer
+// matching), and writing the cell again puts checksum and cells right. The second request
 // client of the scheduler; the window (TDS_EOL_ADR_Form) holds the fields.
 #pragma once
 
@@ -68,6 +70,27 @@ public:
     bool ButtonsEnabled = false;
 
 private:
+    // What is known of a write the unit was sent: nothing sent, sent and not yet (or never)
+    // answered, refused by the unit, or confirmed.
+    enum class WriteState : uint8_t { NotSent, Open, Refused, Confirmed };
+    // A checksum-keeping write that moved the checksum but may not have written its cell:
+    // the values it started from, so that writing the cell again keeps the sum right.
+    struct InterruptedWrite {
+        bool valid = false;
+        uint8_t deviceClass = 0;
+        int32_t address = -1, oldValue = -1, oldChecksum = -1, newChecksum = -1;
+    };
+
+    // The write sequence ended without the cell's write confirmed: what the technician is
+    // told, and what a new write of the cell must start from.
+    void endWrite();
+    // The answer to a write: true when it confirms the write. Otherwise the write is known
+    // refused (the unit's own no) or stays open (no word on it), and the bus layer's step
+    // routine decides what comes next.
+    bool writeConfirmed(const ByteString& reply, uint8_t service, WriteState& state, TResult& r);
+    // After the cell and the checksum were read: a checksum that an interrupted write of this
+    // cell already moved counts from the value it had before.
+    int32_t checksumBase() const;
     void buttons(bool on);
     void setValueFields(IEditControl* hex, IEditControl* dec, IEditControl* bin, int32_t value);
     void buildStep();
@@ -75,7 +98,9 @@ private:
     // Decodes the answer of the step's request; true with the answer data in r.Text.
     bool decode(const ByteString& reply, uint8_t service, TResult& r);
     // The failure of an exchange through the bus layer's own step routine.
-    void stepOnError(long double code, bool singleExchange);
+    // noSkip: a step whose failure must not go on to the next step (a single exchange, or a
+    // write whose next step would build on it).
+    void stepOnError(long double code, bool noSkip);
     void done(int32_t shownValue);
     bool sendRead(int32_t address);
     bool sendWrite(int32_t address, int32_t value);
@@ -83,6 +108,13 @@ private:
     bool sent(bool taken);
     // The value at a 1-based position of the decoded answer data, or -1.
     static int32_t at(const TResult& r, size_t position);
+
+    bool m_writing = false;  // the sequence under way writes
+    WriteState m_sumWrite = WriteState::NotSent;
+    WriteState m_cellWrite = WriteState::NotSent;
+    bool m_sumMoved = false;  // a checksum write of this sequence was confirmed
+    int32_t m_sumBase = -1;   // the checksum the new one was counted from
+    InterruptedWrite m_interrupted;
 
     MainEngine& m_engine;
     BusLayers& m_buses;

@@ -69,7 +69,7 @@ ByteString EolGrid::RowLabel(int32_t row) {
 }
 
 ByteString EolGrid::ColumnHeading(int32_t column) {
-    return column == 0 ? ByteString(" Adresse") : BUS_Format("  %2.2X", column - 1);
+    return column == 0 ? TR(CTX, " Adresse") : BUS_Format("  %2.2X", column - 1);
 }
 
 bool EolGrid::Editable(int32_t address) const {

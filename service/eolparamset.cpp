@@ -63,8 +63,9 @@ int32_t EolParamSetService::LoadFromFile(const ByteString& fileName, int filterI
     return ParamSetFile::LoadFromFile(fileName, filterIndex, WorkSet);
 }
 
-bool EolParamSetService::SaveToFile(const ByteString& fileName) {
-    return ParamSetFile::SaveToFile(fileName, WorkSet, m_ports.nowText ? m_ports.nowText() : "");
+bool EolParamSetService::SaveToFile(const ByteString& fileName, int* error) {
+    return ParamSetFile::SaveToFile(fileName, WorkSet, m_ports.nowText ? m_ports.nowText() : "",
+                                    error);
 }
 
 std::vector<ByteString> EolParamSetService::printLines() const {
@@ -187,13 +188,24 @@ void EolParamSetService::transferToUnit(const ByteString& displayName) {
     // An empty set has nothing to send; a K-Line unit takes one address byte, so a set with
     // higher addresses would write the wrong cells. Both end at once as a failed transfer.
     if (WorkSet.Count == 0 || WorkSet.Highest > tc.highestAddress) Req.Step = Req.ErrorStep;
+    m_partWritten = m_writeConfirmed = false;
     Busy = true;
     const int32_t result = m_ports.progress.Execute(TR(CTX, "Parametersatz übertragen"),
                                                     TR(CTX, "Sende ") + displayName, WorkSet.Count);
     Busy = false;
     if (result == TransferProgress::Completed) return;
     if (result == TransferProgress::Failed) {
-        message(padded(TR(CTX, "Parametersatz konnte nicht gesendet werden!")));
+        // Cut off after cells went out, the unit holds a mix of the old set and the new one.
+        if (m_partWritten)
+            message(TR(CTX,
+                       "    Parametersatz konnte nicht vollständig gesendet werden!    \r\n"
+                       "    Das Steuergerät enthält jetzt möglicherweise einen teilweise    \r\n"
+                       "    geschriebenen Parametersatz.    \r\n"
+                       "\r\n"
+                       "    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    \r\n"
+                       "    betrieben wird.    "));
+        else
+            message(padded(TR(CTX, "Parametersatz konnte nicht gesendet werden!")));
         return;
     }
     LastIndex = -1;
@@ -248,8 +260,9 @@ void EolParamSetService::ReadParamSet(int code) {
                 ReadParamSet(3);
         } else if (code == 2) {
             StoreToBuffer();
-        } else if (!SaveToFile(fileName)) {
-            message(TOOL_FileMessage(displayName, TR(CTX, "konnte nicht erstellt werden!")));
+        } else if (int error = 0; !SaveToFile(fileName, &error)) {
+            message(TOOL_FileMessage(displayName, TR(CTX, "konnte nicht erstellt werden!"),
+                                     TOOL_ErrorText(error)));
         }
         return;
     }
@@ -325,6 +338,13 @@ void EolParamSetService::evaluateStep(const ByteString& reply) {
         evaluateBlockStep(reply);
     else
         evaluateSimpleStep(reply);
+}
+
+void EolParamSetService::writeAnswered(const TResult& r) {
+    if (!r.Invalid)
+        m_writeConfirmed = true;
+    else if (BUS_UnitRefused(r.Value))
+        m_partWritten = m_writeConfirmed;
 }
 
 int32_t EolParamSetService::runLength(int32_t index, int32_t maxRun) const {

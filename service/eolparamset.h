@@ -123,7 +123,7 @@ public:
     void ClearBuffer();
     bool BufferHasData() const { return Buffer.Count >= 1; }
     int32_t LoadFromFile(const ByteString& fileName, int filterIndex);
-    bool SaveToFile(const ByteString& fileName);
+    bool SaveToFile(const ByteString& fileName, int* error = nullptr);
     // Copies the set into the grid, runs the editor, copies the grid back whatever closed it.
     int ShowEditor();
     // The printout's lines of the working set.
@@ -191,7 +191,14 @@ private:
     int32_t runLength(int32_t index, int32_t maxRun) const;
     const EolTransferClass& transferClass() const { return EOL_TransferClass(DeviceClass); }
 
+    // A write request went out: from then on the unit may hold part of the set, unless the
+    // unit refused it before it confirmed any.
+    void writeSent(bool taken) { m_partWritten = m_partWritten || taken; }
+    void writeAnswered(const TResult& r);
+
     EolParamSetPorts m_ports;
     IEolEditorView* m_view = nullptr;
-    int32_t m_sentCount = 0;  // cells of the dialect-S block write in flight
+    int32_t m_sentCount = 0;        // cells of the dialect-S block write in flight
+    bool m_partWritten = false;     // the unit may hold part of the set being written
+    bool m_writeConfirmed = false;  // the unit confirmed a write of this transfer
 };

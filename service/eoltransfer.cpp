@@ -89,7 +89,7 @@ void EolParamSetService::buildSimpleStep() {
             } else if (way == EolTransferClass::SBus) {
                 addressOfCurrent();
                 Req.Step = WriteCells;
-                sent(reqSBusWrite(CurIndex), WriteFailed);
+                writeSent(sent(reqSBusWrite(CurIndex), WriteFailed));
             } else {
                 Req.Step = WriteFailed;
             }
@@ -97,9 +97,9 @@ void EolParamSetService::buildSimpleStep() {
         case WriteCells:
             addressOfCurrent();
             if (way == EolTransferClass::KLine)
-                sent(reqFam2Write(CurIndex), WriteFailed);
+                writeSent(sent(reqFam2Write(CurIndex), WriteFailed));
             else if (way == EolTransferClass::SBus)
-                sent(reqSBusWrite(CurIndex), WriteFailed);
+                writeSent(sent(reqSBusWrite(CurIndex), WriteFailed));
             else
                 Req.Step = WriteFailed;
             return;
@@ -148,6 +148,7 @@ void EolParamSetService::evaluateSimpleWrite(const ByteString& reply) {
     TResult r;
     if (tc.way == EolTransferClass::KLine) {
         m_ports.buses.kline.KLINE_ReadAndDecode(reply, 0x2E, 0x21, r);
+        writeAnswered(r);
         if (r.Invalid) return KLineLayer::KLINE_StepOnErrorSkip(Req, Req, r.Value);
         const ByteString& t = r.Text;  // D1 (service answer), D2 (0x21), D3 address, D4 value
         if (t.size() < 4 || static_cast<uint8_t>(t[2]) != (CurAddress & 0xFF) ||
@@ -158,6 +159,7 @@ void EolParamSetService::evaluateSimpleWrite(const ByteString& reply) {
         ++CurIndex;
     } else {
         m_ports.buses.sbus.SBUS_ReadAndDecode(0, reply, 4, tc.sbusMessage, r);
+        writeAnswered(r);
         if (r.Invalid) return SBusLayer::SBUS_StepOnError(Req, Req, r.Value);
         if (static_cast<int32_t>(r.Value) != CurAddress ||
             static_cast<int32_t>(r.Text.size()) != PageOrCount) {

@@ -108,8 +108,11 @@ void FlashProgrammer::Execute() {
 
 bool FlashProgrammer::FLASH_LoadFile(const ByteString& fileName) {
     ByteString bytes;
-    if (!TOOL_ReadFile(fileName, MaxFileBytes, bytes)) {
-        m_ui.messageBox(MsgKind::Error, TOOL_FileMessage(fileName, RS_NotOpened()), MB_OK);
+    if (ReadRefusal why; !TOOL_ReadFile(fileName, MaxFileBytes, bytes, &why)) {
+        m_ui.messageBox(
+            MsgKind::Error,
+            TOOL_FileMessage(fileName, RS_NotOpened(), TOOL_ReadRefusalReason(why, MaxFileBytes)),
+            MB_OK);
         return false;
     }
     // A line longer than any record is refused before the text is shown: the text view would

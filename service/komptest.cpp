@@ -5,6 +5,7 @@
 #include "devicelist.h"
 #include "diagsession.h"
 #include "kx3024module.h"
+#include "kx3141texts.h"
 #include "kx3166module.h"
 #include "rounding.h"
 #include "textconv.h"
@@ -139,6 +140,9 @@ struct KompClass {
     const char* plugPoint = nullptr;
     long double plugLow = 0;
     long double plugHigh = 0;
+    // The unit's own names of its states, for a refusal that names the allowed ones (the
+    // overview shows the same names). None: the refusal names "Einsatzbereit".
+    ByteString (*stateName)(uint16_t state) = nullptr;
 
     bool needsTestPlug() const { return plugPoint != nullptr; }
     bool sbus() const { return way == SBus || way == SBusCounted; }
@@ -160,7 +164,7 @@ const KompClass kClasses[] = {
     {K::WBus, kClass3, count(kClass3), true, 10, 7500, true, -1, true,  // dcKX3117
      true, {0x01, 0x03}, 2, "BETTEMPUEH", 100, 110},
     {K::SBus, kClass4, count(kClass4), true, 20, 0, false, -1, true,  // dcKX3141
-     true, {0x01, 0x06}, 2, nullptr, 0, 0},
+     true, {0x01, 0x06}, 2, nullptr, 0, 0, KX3141_StateText},
     {K::SBusCounted, kClass5, count(kClass5), true, 10, 7000, false, 0, true,  // dcKX3166
      false, {0, 2, 5}, 3, "OVRTEMPUEHS", 95, 110},
 };
@@ -247,14 +251,31 @@ KompTest::~KompTest() {
     m_session.views.ComponentTestDiagTick = nullptr;
 }
 
-ByteString KompTest::notPossibleText() {
-    return TR(CTX,
-              "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
-              "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     \r\n"
-              "\r\n"
-              "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
-              "\"Einsatzbereit\" befinden.     \r\n\r\n"
-              "     Eine Verriegelung muss vorher gelöscht werden.");
+ByteString KompTest::notPossibleText(uint8_t deviceClass) {
+    const KompClass& c = classOf(deviceClass & 0x7F);
+    // What the test needs: the states that allow it, by the class's own names where it has
+    // them (the overview shows the same names).
+    ByteString needed;
+    if (c.stateName) {
+        needed =
+            TR(CTX, "     Das Heizgerät muss sich im Zustand \"%1\" oder \"%2\" befinden.     ");
+        for (int i = 0; i < c.allowedCount; ++i) {
+            const ByteString mark = "%" + std::to_string(i + 1);
+            const int32_t word = c.byHighByte ? c.allowed[i] << 8 : c.allowed[i];
+            const size_t at = needed.find(mark);
+            if (at != ByteString::npos)
+                needed.replace(at, mark.size(), c.stateName(static_cast<uint16_t>(word)));
+        }
+    } else {
+        needed = TR(CTX,
+                    "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
+                    "\"Einsatzbereit\" befinden.     ");
+    }
+    return TR(CTX, "     Der Komponententest ist derzeit nicht möglich!") + "\r\n\r\n" +
+           TR(CTX,
+              "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     ") +
+           "\r\n\r\n" + needed + "\r\n\r\n" +
+           TR(CTX, "     Eine Verriegelung muss vorher gelöscht werden.");
 }
 
 ByteString KompTest::testPlugText() {
@@ -562,7 +583,7 @@ void KompTest::Button3Click() {
     if (TestAllowed)
         KOMP_Switch(true, false);
     else
-        box(MsgKind::Warning, notPossibleText(), MB_OK);
+        box(MsgKind::Warning, notPossibleText(deviceClass()), MB_OK);
 }
 
 // ---- the window's life ----
@@ -616,7 +637,7 @@ int KompTest::ExecuteWithTestPlug() {
         }
     }
     if (m_engine.AdapterReady && m_engine.DeviceClass != dcNone)
-        box(MsgKind::Warning, notPossibleText(), MB_OK);
+        box(MsgKind::Warning, notPossibleText(deviceClass()), MB_OK);
     return 0;
 }
 

@@ -162,8 +162,9 @@ public:
     bool CmdWideSetpoint = true;
     int32_t Countdown = 0;
 
-    // The texts the window and the pump pressure test show.
-    static ByteString notPossibleText();
+    // The texts the window and the pump pressure test show. The refusal names the states that
+    // allow the test in the connected class.
+    static ByteString notPossibleText(uint8_t deviceClass);
     static ByteString testPlugText();
 
     // What the program switched on and has not seen switched off again: the caption label of

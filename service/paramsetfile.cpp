@@ -167,8 +167,9 @@ ByteString write(const TEolParamSet& set, const ByteString& dateTime) {
     return out;
 }
 
-bool SaveToFile(const ByteString& fileName, const TEolParamSet& set, const ByteString& dateTime) {
-    return TOOL_WriteFileSafely(fileName, write(set, dateTime));
+bool SaveToFile(const ByteString& fileName, const TEolParamSet& set, const ByteString& dateTime,
+                int* error) {
+    return TOOL_WriteFileSafely(fileName, write(set, dateTime), error);
 }
 
 std::vector<ByteString> printLines(const TEolParamSet& set, const ByteString& dateTime) {

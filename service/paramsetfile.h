@@ -38,8 +38,10 @@ int32_t LoadFromFile(const ByteString& fileName, int filterIndex, TEolParamSet& 
 // shows them ("10.12.2026 15:42:58").
 ByteString write(const TEolParamSet& set, const ByteString& dateTime);
 // Replaces the file only once the new content is completely written. False on any failure,
-// and the old file is then untouched.
-bool SaveToFile(const ByteString& fileName, const TEolParamSet& set, const ByteString& dateTime);
+// and the old file is then untouched; `error` (when given) holds the reason, as
+// TOOL_ReplaceFile gives it.
+bool SaveToFile(const ByteString& fileName, const TEolParamSet& set, const ByteString& dateTime,
+                int* error = nullptr);
 
 // The printout's lines (without line ends).
 std::vector<ByteString> printLines(const TEolParamSet& set, const ByteString& dateTime);

@@ -80,6 +80,7 @@ void SimAdapter::frameDone(int64_t nowMs) {
     }
     ++stats.frames;
     stats.lastFrame = body;
+    arm(body);
     if (consume(faults.dropAnswers)) return;
     if (body.size() < 2 || static_cast<uint8_t>(body[0]) != Adp::CMD_BUS) return;
 
@@ -131,6 +132,15 @@ void SimAdapter::frameDone(int64_t nowMs) {
         default:
             return;  // unknown sub-commands go unanswered
     }
+}
+
+void SimAdapter::arm(const ByteString& body) {
+    if (armAt.empty() || body.size() < 2 || static_cast<uint8_t>(body[0]) != Adp::CMD_BUS ||
+        static_cast<uint8_t>(body[1]) != Adp::SUB_TRANSFER)
+        return;
+    if (body.find(armAt, 2) == ByteString::npos) return;
+    armAt.clear();
+    faults = armedFaults;
 }
 
 int64_t SimAdapter::busMs(size_t bytes) const {

@@ -64,6 +64,11 @@ public:
     bool plugged = true;
     unsigned plugIns = 1;  // times plugged in, the first included
     SimFaults faults;
+    // Faults that take the place of `faults` with the first bus telegram holding armAt's
+    // bytes, from that telegram's answer on: a fault put in at one request of a running
+    // exchange. Empty armAt: none waiting.
+    ByteString armAt;
+    SimFaults armedFaults;
     SimLinePace pace;
     SimAdapterStats stats;
 
@@ -95,6 +100,8 @@ private:
     };
     void decode(uint8_t b, int64_t nowMs);
     void frameDone(int64_t nowMs);
+    // Puts the waiting faults in when the frame is the bus telegram they wait for.
+    void arm(const ByteString& body);
     // lineMs: how long the bus took (pacing), on top of the answer delay knob.
     void answer(const ByteString& data, int64_t nowMs, int64_t lineMs = 0);
     int64_t busMs(size_t bytes) const;

@@ -31,6 +31,18 @@ void SimFtDriver::setFaults(size_t adapter, const SimFaults& faults) {
     m_cv.notify_all();
 }
 
+void SimFtDriver::setFaultsAt(size_t adapter, const ByteString& telegramBytes,
+                              const SimFaults& faults) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    at(adapter).armAt = telegramBytes;
+    at(adapter).armedFaults = faults;
+}
+
+bool SimFtDriver::faultsWaiting(size_t adapter) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !at(adapter).armAt.empty();
+}
+
 SimFaults SimFtDriver::faults(size_t adapter) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return at(adapter).faults;

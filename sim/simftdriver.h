@@ -46,6 +46,11 @@ public:
     void detachUnit(size_t adapter, uint8_t bus);
 
     void setFaults(size_t adapter, const SimFaults& faults);
+    // The faults take the place of the present ones with the first bus telegram that holds
+    // these bytes (that telegram's answer included); until then the present ones stay.
+    void setFaultsAt(size_t adapter, const ByteString& telegramBytes, const SimFaults& faults);
+    // Whether faults given with setFaultsAt still wait for their telegram.
+    bool faultsWaiting(size_t adapter) const;
     SimFaults faults(size_t adapter) const;
     SimAdapterStats stats(size_t adapter) const;
     SimLineSettings lineSettings() const;

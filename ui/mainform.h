@@ -117,6 +117,9 @@ public:
     void UI_UpdateDataSetActions();
     void UI_UpdateBufferActions();
     void UI_UpdateExtrasActions();
+    // A menu of the menu bar with no line shown for the class is disabled, so it does not
+    // drop down empty.
+    void UI_UpdateMenuBar();
     void UI_CheckLineHS(uint8_t state);
     void UI_CheckLineUPFA(uint8_t state);
     void UI_CheckLineKL61(uint8_t state);

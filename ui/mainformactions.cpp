@@ -642,7 +642,7 @@ void TMAIN_Form::DIAG_KOMP_TestExecute() {
                          fromQ(tr("     Der Komponententest wird nicht unterstützt!      ")),
                          MB_OK);
     } else if (!komp.TestAllowed) {
-        m_ui->messageBox(MsgKind::Warning, KompTest::notPossibleText(), MB_OK);
+        m_ui->messageBox(MsgKind::Warning, KompTest::notPossibleText(cls), MB_OK);
     } else if (cls == dcKX3117 || cls == dcKX3166) {
         komp.ExecuteWithTestPlug();
     } else {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "betriebform.h"
@@ -180,6 +181,7 @@ void TMAIN_Form::UI_UpdateLinkState() {
         UI_UpdateCalibActions();
         UI_UpdateDataSetActions();
         UI_UpdateExtrasActions();
+        UI_UpdateMenuBar();
     }
     for (const Listener& l : m_listeners) {
         l.window->SetLinkState(ready);
@@ -202,6 +204,7 @@ void TMAIN_Form::UI_UpdateSessionState() {
         UI_UpdateCalibActions();
         UI_UpdateDataSetActions();
         UI_UpdateExtrasActions();
+        UI_UpdateMenuBar();
         const uint8_t cls = m_engine->DeviceClass;
         for (const Listener* l : m_classRound) {
             l->window->SetDeviceClass(cls);
@@ -273,6 +276,17 @@ void TMAIN_Form::UI_UpdateBufferActions() {
     const bool on = !MeasurementLogActive && m_engine->AdapterReady &&
                     m_engine->DeviceClass != dcNone && m_eolRw && m_eolRw->BufferHasData();
     for (const char* n : kBufferActions) enableAction(QString::fromLatin1(n), on);
+}
+
+void TMAIN_Form::UI_UpdateMenuBar() {
+    for (QAction* bar : menuBar()->actions()) {
+        const QMenu* m = bar->menu();
+        if (!m) continue;
+        const QList<QAction*> lines = m->actions();
+        bar->setEnabled(std::any_of(lines.begin(), lines.end(), [](const QAction* a) {
+            return a->isVisible() && !a->isSeparator();
+        }));
+    }
 }
 
 void TMAIN_Form::UI_UpdateExtrasActions() {

@@ -58,9 +58,30 @@ bool isOpenWindow(const QWidget* w) {
              w->windowType() == Qt::SplashScreen);
 }
 
+// The widest a message box makes itself on a screen of this width (Qt's own limit); a label
+// wider than that would be cut at the box's edge instead of wrapping.
+int widestBox(int screenWidth) {
+    return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+}
+
+// A word wider than `room` (a long path or file name) gets a place to break after each of its
+// characters, so that it wraps inside the box instead of running out of it.
+QString breakLongWords(const QString& text, const QFontMetrics& fm, int room) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
+        if (fm.horizontalAdvance(m.captured()) <= room) continue;
+        out += text.mid(done, m.capturedStart() - done);
+        for (const QChar c : m.capturedView()) out += QString(c) + QChar(0x200B);
+        done = m.capturedEnd();
+    }
+    return done == 0 ? text : out + text.mid(done);
+}
+
 // The box as wide as its longest line, so a text laid out in lines keeps them: the box would
 // wrap it at half the screen and leave single words on lines of their own. A line wider than
-// the screen still wraps.
+// the box can be wraps within it.
 void sizeToLongestLine(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return;
@@ -72,8 +93,10 @@ void sizeToLongestLine(QMessageBox& box) {
     // Room for the icon, the margins and the window frame.
     constexpr int kBeside = 160;
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() - kBeside : longest;
+    const int room = screen ? widestBox(screen->availableGeometry().width()) - kBeside : longest;
     label->setMinimumWidth(std::clamp(longest + fm.averageCharWidth(), 0, std::max(room, 0)));
+    const QString wrapped = breakLongWords(box.text(), fm, room);
+    if (wrapped != box.text()) box.setText(wrapped);
 }
 
 }  // namespace
@@ -142,6 +165,14 @@ int QtUserInteraction::messageBox(MsgKind kind, const ByteString& text, int butt
         QObject::connect(box.addButton(QMessageBox::Help), &QAbstractButton::clicked, &box,
                          [&helpPressed] { helpPressed = true; });
     }
+    // Escape and the close box never give the box's consent: they are Cancel, else No; a box
+    // that offers only OK closes on them too, with none of its buttons.
+    QAbstractButton* declined = nullptr;
+    if (!(qb & (QMessageBox::Cancel | QMessageBox::No))) {
+        declined = box.addButton(QString(), QMessageBox::RejectRole);
+        declined->hide();
+        box.setEscapeButton(declined);
+    }
     int pressed = 0;
     bool again = false;
     do {
@@ -151,6 +182,7 @@ int QtUserInteraction::messageBox(MsgKind kind, const ByteString& text, int butt
         if (helpPressed && showHelp) showHelp(helpContext);
         again = helpPressed;
     } while (helpPressed);
+    if (declined && box.clickedButton() == declined) return MB_NONE;
     switch (pressed) {
         case QMessageBox::Ok:
             return MB_OK;

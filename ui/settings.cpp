@@ -93,6 +93,21 @@ QString saveReason(const QString& path) {
     return QCoreApplication::translate("MainSettings", "Schreibfehler");
 }
 
+// A text file of settings holds no zero bytes; a binary file or one in UTF-16 does.
+bool holdsNulBytes(const QString& path) {
+    const int fd = TOOL_OpenRegularFile(path.toStdString(), O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[8192];
+    bool found = false;
+    for (ssize_t n; !found && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        found = std::memchr(buffer, '\0', static_cast<size_t>(n)) != nullptr;
+    }
+    ::close(fd);
+    return found;
+}
+
 }  // namespace
 
 QString SETTINGS_FileProblem(const QString& path) {
@@ -192,11 +207,14 @@ bool MainSettings::SETTINGS_Load() {
     QString reason = SETTINGS_FileProblem(m_storeFactory.file);
     if (reason.isEmpty()) {
         m_store = m_storeFactory.open();
+        // The store reads a section only when it is first asked for a value; every one is
+        // read now, so that a file that is no settings file at all shows it before it is used.
+        if (m_store) m_store->allKeys();
         if (!m_store)
             reason = errnoText(ENOENT);
         else if (m_store->status() == QSettings::AccessError)
             reason = QCoreApplication::translate("MainSettings", "kein Lesezugriff");
-        else if (m_store->status() == QSettings::FormatError)
+        else if (m_store->status() == QSettings::FormatError || holdsNulBytes(m_storeFactory.file))
             reason = QCoreApplication::translate("MainSettings", "ungültiger Inhalt");
     }
     if (!reason.isEmpty()) {

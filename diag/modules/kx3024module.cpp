@@ -25,6 +25,7 @@ constexpr int32_t StartStep = 10;          // start of communication
 constexpr int32_t NameStep = 11;           // the three-character device name
 constexpr int32_t IdentityCheckStep = 12;  // only a unit of this class refuses identifier 0x11
 constexpr int32_t IdentRestStep = 13;      // a recognised unit enters here
+constexpr int32_t Ident3Step = 14;         // identifier 3
 constexpr int32_t ControlUnitIdStep = 15;  // the last identification read
 constexpr int32_t IdentEndStep = 16;
 constexpr int32_t CycleStep = 30;          // the overview pages 30..34
@@ -70,7 +71,7 @@ bool requestOf(int32_t step, Request& q) {
         case NameStep: q = {Data, 0x21, 1, 4, 0, 4}; return true;
         case IdentityCheckStep: q = {Data, 0x21, 1, 0x11, 0, 0x11}; return true;
         case IdentRestStep: q = {Data, 0x21, 1, 2, 0, 2}; return true;
-        case IdentRestStep + 1: q = {Data, 0x21, 1, 3, 0, 3}; return true;
+        case Ident3Step: q = {Data, 0x21, 1, 3, 0, 3}; return true;
         case ControlUnitIdStep: q = {Data, 0x22, 2, 0x21, 0, 0x21}; return true;
         case TesterPresentStep: q = {Data, 0x3E, 0, 0, 0, Any}; return true;
         case ErrorDeleteStep: q = {Data, 0x14, 0, 0, 0, Any}; return true;

@@ -6,15 +6,27 @@
 
 namespace {
 
-// The steps the machine goes to by name. The steps between, which only run on to the next
-// number (the identification block up to the fuel page at 23, the cyclic status pages), are
-// their block's named start plus an offset.
-constexpr int32_t NameCheckStep = 10;    // identity check after a manual start
-constexpr int32_t BusVersionStep = 11;   // a recognised unit enters here
-constexpr int32_t IdentPagesFirst = 14;  // identification subs 1..7 at steps 14..20
-constexpr int32_t IdentPagesLast = 20;
-constexpr int32_t IdentEndStep = 24;    // end of the identification block
-constexpr int32_t CycleStep = 30;       // the cyclic status block 30..35
+// The steps of the machine, each by its name.
+constexpr int32_t NameCheckStep = 10;   // identity check after a manual start
+constexpr int32_t BusVersionStep = 11;  // a recognised unit enters here
+constexpr int32_t IdentSub12Step = 12;  // read, nothing decoded
+constexpr int32_t MemoryAreaStep = 13;  // memory area 1
+constexpr int32_t UnitIdStep = 14;      // identification subs 1..7 at steps 14..20
+constexpr int32_t VersionsStep = 15;    // hardware and software versions
+constexpr int32_t DataSetIdStep = 16;
+constexpr int32_t UnitDateStep = 17;    // control unit production date
+constexpr int32_t HeaterDateStep = 18;  // heater production date
+constexpr int32_t IdentSub6Step = 19;   // read, nothing decoded
+constexpr int32_t CustomerIdStep = 20;
+constexpr int32_t SerialStep = 21;
+constexpr int32_t LimitsStep = 22;
+constexpr int32_t FuelStep = 23;
+constexpr int32_t IdentEndStep = 24;     // end of the identification block
+constexpr int32_t CycleStep = 30;        // the cyclic status block 30..35: the lines
+constexpr int32_t ComponentsStep = 31;   // the components switched on
+constexpr int32_t TemperatureStep = 32;  // temperature and voltage
+constexpr int32_t StateStep = 33;        // operating state
+constexpr int32_t SensorVoltageStep = 34;
 constexpr int32_t LiveValuesStep = 35;  // its last page: the live values are shown
 constexpr int32_t DecisionStep = 36;
 constexpr int32_t OperatingDataStep = 40;
@@ -31,48 +43,47 @@ constexpr int32_t PumpEnd = 76;
 constexpr int32_t RefreshStep = 80;  // the keep-up of the running command
 constexpr int32_t RefreshEnd = 81;
 
-struct ReplyCheck {
-    uint8_t minimumLength, command, sub;
+constexpr uint8_t NoSub = DM_NoSub;
+constexpr int NoParam = DM_NoParam;
+
+// The request of each step and what its answer is checked against. The refresh sends the
+// running command, an error entry the code of the entry it asks for.
+using StepDef = DM_WBusStep;
+
+const StepDef kSteps[] = {
+    {NameCheckStep, 0x51, 11, 9, 11},
+    {BusVersionStep, 0x51, 10, 2, 10},
+    {IdentSub12Step, 0x51, 12, 2, 12},
+    {MemoryAreaStep, 0x38, NoParam, 7, NoSub},
+    {UnitIdStep, 0x51, 1, 6, 1},
+    {VersionsStep, 0x51, 2, 11, 2},
+    {DataSetIdStep, 0x51, 3, 7, 3},
+    {UnitDateStep, 0x51, 4, 4, 4},
+    {HeaterDateStep, 0x51, 5, 4, 5},
+    {IdentSub6Step, 0x51, 6, 2, 6},
+    {CustomerIdStep, 0x51, 7, 2, 7},
+    {SerialStep, 0x51, 9, 3, 9},
+    {LimitsStep, 0x53, 2, 15, 2},
+    {FuelStep, 0x50, 4, 2, 4},
+    {CycleStep, 0x50, 2, 6, 2},
+    {ComponentsStep, 0x50, 3, 2, 3},
+    {TemperatureStep, 0x50, 5, 9, 5},
+    {StateStep, 0x50, 7, 7, 7},
+    {SensorVoltageStep, 0x60, 0xA0, 3, 0xA0},
+    {LiveValuesStep, 0x50, 15, 6, 15},
+    {OperatingDataStep, 0x50, 6, 9, 6},
+    {ErrorDeleteStep, 0x56, 3, 0, NoSub},
+    {ErrorListStep, 0x56, 1, 2, 1},
+    {OffStep, 0x10, NoParam, 0, NoSub},
+    {PumpStep, 0x24, 60, 1, NoSub},
+    {RefreshStep, 0x44, NoParam, 1, NoSub},
 };
+// The error entries, one a step; an answer is checked as an entry up to ErrorReadEnd.
+constexpr StepDef kErrorEntry = {ErrorEntryFirst, 0x56, 2, 12, 2};
 
-constexpr uint8_t NoSub = 255;
-
-// What each step's answer is checked against (minimum length, command, expected sub).
-bool replyCheckOf(int32_t step, ReplyCheck& c) {
-    static const uint8_t identMin[] = {6, 11, 7, 4, 4, 2, 2};  // subs 1..7
-    if (step >= IdentPagesFirst && step <= IdentPagesLast) {
-        const int32_t sub = step - IdentPagesFirst + 1;
-        c = {identMin[sub - 1], 0x51, static_cast<uint8_t>(sub)};
-        return true;
-    }
-    if (step >= ErrorEntryFirst && step <= ErrorReadEnd) {
-        c = {12, 0x56, 2};
-        return true;
-    }
-    // clang-format off
-    switch (step) {
-        case NameCheckStep: c = {9, 0x51, 11}; return true;
-        case BusVersionStep: c = {2, 0x51, 10}; return true;
-        case BusVersionStep + 1: c = {2, 0x51, 12}; return true;
-        case BusVersionStep + 2: c = {7, 0x38, NoSub}; return true;
-        case IdentPagesLast + 1: c = {3, 0x51, 9}; return true;
-        case IdentPagesLast + 2: c = {15, 0x53, 2}; return true;
-        case IdentPagesLast + 3: c = {2, 0x50, 4}; return true;
-        case CycleStep: c = {6, 0x50, 2}; return true;
-        case CycleStep + 1: c = {2, 0x50, 3}; return true;
-        case CycleStep + 2: c = {9, 0x50, 5}; return true;
-        case CycleStep + 3: c = {7, 0x50, 7}; return true;
-        case CycleStep + 4: c = {3, 0x60, 160}; return true;
-        case LiveValuesStep: c = {6, 0x50, 15}; return true;
-        case OperatingDataStep: c = {9, 0x50, 6}; return true;
-        case ErrorDeleteStep: c = {0, 0x56, NoSub}; return true;
-        case ErrorListStep: c = {2, 0x56, 1}; return true;
-        case OffStep: c = {0, 0x10, NoSub}; return true;
-        case PumpStep: c = {1, 0x24, NoSub}; return true;
-        case RefreshStep: c = {1, 0x44, NoSub}; return true;
-        default: return false;
-    }
-    // clang-format on
+const StepDef* stepDefOf(int32_t step) {
+    return step >= ErrorEntryFirst && step <= ErrorReadEnd ? &kErrorEntry
+                                                           : DM_StepRow(kSteps, step);
 }
 
 }  // namespace
@@ -119,59 +130,39 @@ void KX3090Module::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
     bool sent = false;
     if (step == NameCheckStep || step == BusVersionStep) out.ErrorStep = ssEnd;
     if (step == CycleStep) out.ErrorStep = ssEnd;
-    if (step >= IdentPagesFirst && step <= IdentPagesLast) {
-        sent = send(0x51, {static_cast<long double>(step - IdentPagesFirst + 1)});
-    } else if (step >= ErrorEntryFirst && step <= ErrorEntryLast) {
+    const StepDef* def = stepDefOf(step);
+    if (step >= ErrorEntryFirst && step <= ErrorEntryLast) {
         // The entry's code as one byte, taken from the error list already read.
         const int32_t index = m_session.buses().wbus.WBUS_GetErrorIndex();
         const TResult code =
             m_session.engine().dataPoints.DP_GetValue("ERRCODE" + std::to_string(index));
-        sent = send(0x56, {2}, ByteString(1, static_cast<char>(TOOL_Round<uint8_t>(code.Value))));
+        sent = send(def->command, {static_cast<long double>(def->p1)},
+                    ByteString(1, static_cast<char>(TOOL_Round<uint8_t>(code.Value))));
+    } else if (!def || step == ErrorReadEnd) {
+        // A step without a request goes back to the cyclic reads and sends nothing now; the
+        // next round sends.
+        out.Step = CycleStep;
+        return;
+    } else if (step == RefreshStep) {
+        sent = send(def->command, {static_cast<long double>(m_refreshCommand), 0});
+    } else if (def->p1 == NoParam) {
+        sent = send(def->command, {});
     } else {
-        // clang-format off
-        switch (step) {
-            case NameCheckStep: sent = send(0x51, {11}); break;
-            case BusVersionStep: sent = send(0x51, {10}); break;
-            case BusVersionStep + 1: sent = send(0x51, {12}); break;
-            case BusVersionStep + 2: sent = send(0x38, {}); break;
-            case IdentPagesLast + 1: sent = send(0x51, {9}); break;
-            case IdentPagesLast + 2: sent = send(0x53, {2}); break;
-            case IdentPagesLast + 3: sent = send(0x50, {4}); break;
-            case CycleStep: sent = send(0x50, {2}); break;
-            case CycleStep + 1: sent = send(0x50, {3}); break;
-            case CycleStep + 2: sent = send(0x50, {5}); break;
-            case CycleStep + 3: sent = send(0x50, {7}); break;
-            case CycleStep + 4: sent = send(0x60, {0xA0}); break;
-            case LiveValuesStep: sent = send(0x50, {15}); break;
-            case OperatingDataStep: sent = send(0x50, {6}); break;
-            case ErrorDeleteStep: sent = send(0x56, {3}); break;
-            case ErrorListStep: sent = send(0x56, {1}); break;
-            case OffStep: sent = send(0x10, {}); break;
-            case PumpStep: sent = send(0x24, {60}); break;
-            case RefreshStep:
-                sent = send(0x44, {static_cast<long double>(m_refreshCommand), 0});
-                break;
-            default:
-                // A step without a request goes back to the cyclic reads and sends nothing
-                // now; the next round sends.
-                out.Step = CycleStep;
-                return;
-        }
-        // clang-format on
+        sent = send(def->command, {static_cast<long double>(def->p1)});
     }
     out.Active = sent ? 1 : 0;
 }
 
 void KX3090Module::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
     out = r;
-    ReplyCheck c;
-    if (!replyCheckOf(r.Step, c)) {
+    const StepDef* c = stepDefOf(r.Step);
+    if (!c) {
         out.Step = CycleStep;
         settle(out);
         return;
     }
     TResult res;
-    m_session.buses().wbusV.WBUS_ReadAndDecodeV(r.Reply, c.minimumLength, c.command, c.sub, res);
+    m_session.buses().wbusV.WBUS_ReadAndDecodeV(r.Reply, c->minimumLength, c->command, c->sub, res);
     MainEngine& e = m_session.engine();
     ViewHooks& v = m_session.views;
     const int32_t step = r.Step;

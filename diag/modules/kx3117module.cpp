@@ -6,18 +6,32 @@
 
 namespace {
 
-constexpr uint8_t NoSub = 255;
+constexpr uint8_t NoSub = DM_NoSub;
 
-// The steps the machine goes to by name. The steps between, which only run on to the next
-// number, are their block's named start plus an offset.
-constexpr int32_t NameCheckStep = 10;   // identity check after a manual start
-constexpr int32_t BusVersionStep = 11;  // a recognised unit enters here
-constexpr int32_t SerialStep = 21;      // ident sub 9; the fuel page follows at 23
+// The steps of the machine, each by its name.
+constexpr int32_t NameCheckStep = 10;    // identity check after a manual start
+constexpr int32_t BusVersionStep = 11;   // a recognised unit enters here
+constexpr int32_t MemoryArea1Step = 12;  // the memory areas 1 and 2
+constexpr int32_t MemoryArea2Step = 13;
+constexpr int32_t UnitIdStep = 14;    // identification subs 1..5, 7 and 8
+constexpr int32_t VersionsStep = 15;  // hardware and software versions
+constexpr int32_t DataSetIdStep = 16;
+constexpr int32_t UnitDateStep = 17;    // control unit production date
+constexpr int32_t HeaterDateStep = 18;  // heater production date
+constexpr int32_t CustomerIdStep = 19;
+constexpr int32_t HeaterCodeStep = 20;
+constexpr int32_t SerialStep = 21;  // ident sub 9; the fuel page follows
 constexpr int32_t FuelStep = 23;
 constexpr int32_t SoftwareIdStep = 24;     // the last identification read
-constexpr int32_t CyclicStep = 30;         // the cyclic status pages 30..36
+constexpr int32_t CyclicStep = 30;         // the cyclic status pages 30..36: the lines
+constexpr int32_t ComponentsStep = 31;     // the components switched on
+constexpr int32_t VoltagesStep = 32;       // voltages and the flame
+constexpr int32_t StateStep = 33;          // operating state
+constexpr int32_t BlowerPumpStep = 34;     // blower and pump
+constexpr int32_t TemperaturesStep = 35;   // upper and lower temperature
 constexpr int32_t LiveValuesStep = 36;     // the last of them: the live values, then the decision
 constexpr int32_t OperatingDataStep = 40;  // the operating-data pages 40..42
+constexpr int32_t OperatingTimesStep = 41;
 constexpr int32_t OperatingDataLast = 42;
 constexpr int32_t ErrorDeleteStep = 50;
 constexpr int32_t ErrorListStep = 51;  // the error memory read: the list, then its entries
@@ -26,7 +40,9 @@ constexpr int32_t ErrorEntryLast = 69;
 // The commands the decision step serves; parking and supplementary heating take two steps.
 constexpr int32_t OffStep = 70;
 constexpr int32_t ParkingStep = 71;
+constexpr int32_t ParkingRunStep = 72;
 constexpr int32_t SupplementaryStep = 73;
+constexpr int32_t SupplementaryRunStep = 74;
 constexpr int32_t PumpStep = 75;
 constexpr int32_t Economy2Step = 76;
 constexpr int32_t Economy1Step = 77;
@@ -37,43 +53,58 @@ bool isErrorEntryStep(int32_t step) {
     return step >= ErrorEntryFirst && step <= ErrorEntryLast;
 }
 
-// The request of each step (command, parameter 1 or -1 for none) and what its answer is
-// checked against (minimum length, expected sub).
-struct StepDef {
-    int32_t step;
-    uint8_t command;
-    int p1;
-    uint8_t minimumLength, sub;
-};
+// The request of each step and what its answer is checked against.
+using StepDef = DM_WBusStep;
 
 const StepDef kSteps[] = {
-    {10, 0x51, 11, 9, 11},   {11, 0x51, 10, 2, 10},   {12, 0x38, 1, 9, NoSub},
-    {13, 0x38, 2, 9, NoSub}, {14, 0x51, 1, 6, 1},     {15, 0x51, 2, 11, 2},
-    {16, 0x51, 3, 7, 3},     {17, 0x51, 4, 4, 4},     {18, 0x51, 5, 4, 5},
-    {19, 0x51, 7, 2, 7},     {20, 0x51, 8, 2, 8},     {21, 0x51, 9, 3, 9},
-    {23, 0x50, 4, 2, 4},     {24, 0x51, 13, 6, 13},   {30, 0x50, 2, 6, 2},
-    {31, 0x50, 3, 2, 3},     {32, 0x50, 5, 9, 5},     {33, 0x50, 7, 7, 7},
-    {34, 0x50, 15, 6, 15},   {35, 0x50, 17, 3, 17},   {36, 0x50, 22, 6, 22},
-    {40, 0x50, 6, 9, 6},     {41, 0x50, 11, 7, 11},   {42, 0x50, 20, 8, 20},
-    {50, 0x56, 3, 0, NoSub}, {51, 0x56, 1, 2, 1},     {70, 0x10, -1, 0, NoSub},
-    {71, 0x21, 1, 1, NoSub}, {72, 0x20, 2, 1, NoSub}, {73, 0x21, 2, 1, NoSub},
-    {74, 0x20, 2, 1, NoSub}, {75, 0x22, 2, 1, NoSub}, {76, 0x23, 3, 1, NoSub},
-    {77, 0x23, 2, 1, NoSub}, {78, 0x23, 1, 1, NoSub}, {80, 0x44, -1, 1, NoSub},
+    {NameCheckStep, 0x51, 11, 9, 11},
+    {BusVersionStep, 0x51, 10, 2, 10},
+    {MemoryArea1Step, 0x38, 1, 9, NoSub},
+    {MemoryArea2Step, 0x38, 2, 9, NoSub},
+    {UnitIdStep, 0x51, 1, 6, 1},
+    {VersionsStep, 0x51, 2, 11, 2},
+    {DataSetIdStep, 0x51, 3, 7, 3},
+    {UnitDateStep, 0x51, 4, 4, 4},
+    {HeaterDateStep, 0x51, 5, 4, 5},
+    {CustomerIdStep, 0x51, 7, 2, 7},
+    {HeaterCodeStep, 0x51, 8, 2, 8},
+    {SerialStep, 0x51, 9, 3, 9},
+    {FuelStep, 0x50, 4, 2, 4},
+    {SoftwareIdStep, 0x51, 13, 6, 13},
+    {CyclicStep, 0x50, 2, 6, 2},
+    {ComponentsStep, 0x50, 3, 2, 3},
+    {VoltagesStep, 0x50, 5, 9, 5},
+    {StateStep, 0x50, 7, 7, 7},
+    {BlowerPumpStep, 0x50, 15, 6, 15},
+    {TemperaturesStep, 0x50, 17, 3, 17},
+    {LiveValuesStep, 0x50, 22, 6, 22},
+    {OperatingDataStep, 0x50, 6, 9, 6},
+    {OperatingTimesStep, 0x50, 11, 7, 11},
+    {OperatingDataLast, 0x50, 20, 8, 20},
+    {ErrorDeleteStep, 0x56, 3, 0, NoSub},
+    {ErrorListStep, 0x56, 1, 2, 1},
+    {OffStep, 0x10, DM_NoParam, 0, NoSub},
+    {ParkingStep, 0x21, 1, 1, NoSub},
+    {ParkingRunStep, 0x20, 2, 1, NoSub},
+    {SupplementaryStep, 0x21, 2, 1, NoSub},
+    {SupplementaryRunStep, 0x20, 2, 1, NoSub},
+    {PumpStep, 0x22, 2, 1, NoSub},
+    {Economy2Step, 0x23, 3, 1, NoSub},
+    {Economy1Step, 0x23, 2, 1, NoSub},
+    {EconomyNormalStep, 0x23, 1, 1, NoSub},
+    {RefreshStep, 0x44, DM_NoParam, 1, NoSub},
 };
-// Steps 60..69: one error entry each, its parameters from the layer.
-constexpr StepDef kErrorEntry = {60, 0x56, 2, 12, 2};
+// Steps ErrorEntryFirst..ErrorEntryLast: one error entry each, its parameters from the layer.
+constexpr StepDef kErrorEntry = {ErrorEntryFirst, 0x56, 2, 12, 2};
 
 const StepDef* stepDefOf(int32_t step) {
-    if (isErrorEntryStep(step)) return &kErrorEntry;
-    for (const StepDef& s : kSteps)
-        if (s.step == step) return &s;
-    return nullptr;
+    return isErrorEntryStep(step) ? &kErrorEntry : DM_StepRow(kSteps, step);
 }
 
 // The command steps: whether the unit took the command or refused it, the cycle goes on.
 bool isCommandStep(int32_t step) {
-    return step == OffStep || step == ParkingStep + 1 ||
-           (step >= SupplementaryStep + 1 && step <= EconomyNormalStep) || step == RefreshStep;
+    return step == OffStep || step == ParkingRunStep ||
+           (step >= SupplementaryRunStep && step <= EconomyNormalStep) || step == RefreshStep;
 }
 
 bool isRejected(long double code) {

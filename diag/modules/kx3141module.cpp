@@ -4,15 +4,27 @@
 
 namespace {
 
-// The steps the machine goes to by name (the identification, the cycle and the error entry are
-// the S-Bus modules' common ones); the identification block runs on by number.
+// The steps of the machine, each by its name (the identification, the opening of the session,
+// the cycle and the error entry are the S-Bus modules' common ones).
+// The identification block after the opening, one read a step.
+constexpr int32_t BusVersionStep = 12;
+constexpr int32_t Message2Step = 13;  // read, nothing decoded
+constexpr int32_t HardwareVersionStep = 14;
+constexpr int32_t SoftwareVersionStep = 15;
+constexpr int32_t UnitDateStep = 16;
+constexpr int32_t HeaterDateStep = 17;
+constexpr int32_t MakerIdStep = 18;
+constexpr int32_t SerialStep = 19;
+constexpr int32_t HeaterIdStep = 20;
+constexpr int32_t CustomerIdStep = 21;  // the last identification read
 // The commands the decision step serves, one each: every one returns to the cycle.
 constexpr int32_t HeatOnStep = 30;
 constexpr int32_t HeatOffStep = 31;
 constexpr int32_t PumpOnStep = 32;
 constexpr int32_t PumpOffStep = 33;
-constexpr int32_t ErrorDeleteStep = 34;  // then 35
-constexpr int32_t RefreshStep = 36;      // heating and pump state again
+constexpr int32_t ErrorDeleteStep = 34;  // then ErrorDeleteEndStep
+constexpr int32_t ErrorDeleteEndStep = 35;
+constexpr int32_t RefreshStep = 36;  // heating and pump state again
 // The cyclic reads after the counter block (CycleStep), and the decision step that ends them.
 constexpr int32_t OverviewStep = 41;
 constexpr int32_t StatusStep = 42;
@@ -29,36 +41,34 @@ struct StepRow {
 
 // clang-format off
 const StepRow kSteps[] = {
-    {10, 20, 2, false},   // identification text
-    {11, 30, 1, false},   // open the session
-    {12, 27, 0, false},   // bus version
-    {13, 2, 0, false},
-    {14, 21, 0, false},   // hardware version
-    {15, 22, 0, false},   // software version
-    {16, 23, 0, false},   // control unit production date
-    {17, 24, 0, false},   // heater production date
-    {18, 25, 0, false},   // maker's id
-    {19, 26, 0, false},   // serial number
-    {20, 28, 0, false},   // heater id
-    {21, 29, 0, true},    // customer id
-    {30, 10, 1, true},    // heating on
-    {31, 10, 1, true},    // heating off
-    {32, 12, 1, true},    // pump on
-    {33, 12, 1, true},    // pump off
-    {34, 92, 1, false},   // error memory delete, then 35
-    {35, 16, 0, true},
-    {36, 13, 3, true},    // refresh of heating and pump
-    {40, 151, 30, false}, // counter block
-    {41, 150, 43, false}, // overview block
-    {42, 90, 1, false},   // status byte
-    {50, 91, 20, false},  // one error entry
+    {SBusModule::IdentificationStep, 20, 2, false},
+    {SBusModule::OpenSessionStep, 30, 1, false},
+    {BusVersionStep, 27, 0, false},
+    {Message2Step, 2, 0, false},
+    {HardwareVersionStep, 21, 0, false},
+    {SoftwareVersionStep, 22, 0, false},
+    {UnitDateStep, 23, 0, false},                   // control unit production date
+    {HeaterDateStep, 24, 0, false},                 // heater production date
+    {MakerIdStep, 25, 0, false},
+    {SerialStep, 26, 0, false},
+    {HeaterIdStep, 28, 0, false},
+    {CustomerIdStep, 29, 0, true},
+    {HeatOnStep, 10, 1, true},
+    {HeatOffStep, 10, 1, true},
+    {PumpOnStep, 12, 1, true},
+    {PumpOffStep, 12, 1, true},
+    {ErrorDeleteStep, 92, 1, false},
+    {ErrorDeleteEndStep, 16, 0, true},
+    {RefreshStep, 13, 3, true},
+    {SBusModule::CycleStep, 151, 30, false},        // counter block
+    {OverviewStep, 150, 43, false},                 // overview block
+    {StatusStep, 90, 1, false},                     // status byte
+    {SBusModule::ErrorEntryStep, 91, 20, false},    // one error entry
 };
 // clang-format on
 
 const StepRow* stepOf(int32_t step) {
-    for (const StepRow& s : kSteps)
-        if (s.step == step) return &s;
-    return nullptr;
+    return DM_StepRow(kSteps, step);
 }
 
 }  // namespace

@@ -4,17 +4,26 @@
 
 namespace {
 
-// The steps the machine goes to by name (the identification, the cycle and the error entry are
-// the S-Bus modules' common ones); the identification block runs on by number.
+// The steps of the machine, each by its name (the identification, the opening of the session,
+// the cycle and the error entry are the S-Bus modules' common ones).
+// The identification block after the opening, one read a step.
+constexpr int32_t BusVersionStep = 12;
+constexpr int32_t Message2Step = 13;
+constexpr int32_t BootSoftwareStep = 14;
+constexpr int32_t ApplicationSoftwareStep = 15;
+constexpr int32_t UnitDataStep = 16;  // control unit production data
+constexpr int32_t HeaterDataStep = 17;
 constexpr int32_t AreaSizeStep = 18;          // size of memory area 1
+constexpr int32_t HardwareIdStep = 19;        // hardware and data set identification
 constexpr int32_t ComponentDefaultStep = 20;  // the last identification read
 // The commands the decision step serves, one each: every one returns to the cycle.
 constexpr int32_t HSOnStep = 30;
 constexpr int32_t HSOffStep = 31;
 constexpr int32_t UPFAOnStep = 32;
 constexpr int32_t UPFAOffStep = 33;
-constexpr int32_t ErrorDeleteStep = 34;  // then 35
-constexpr int32_t RefreshStep = 36;      // the four overrides again
+constexpr int32_t ErrorDeleteStep = 34;  // then ErrorDeleteEndStep
+constexpr int32_t ErrorDeleteEndStep = 35;
+constexpr int32_t RefreshStep = 36;  // the four overrides again
 constexpr int32_t KL61OnStep = 37;
 constexpr int32_t KL61OffStep = 38;
 constexpr int32_t SPAROffStep = 60;
@@ -26,7 +35,9 @@ constexpr int32_t KeepAliveStep = 80;
 constexpr int32_t HSLineStep = 90;
 constexpr int32_t UPFALineStep = 91;
 constexpr int32_t KL61LineStep = 92;
-// The cyclic reads after the counters (CycleStep, 41), and the decision step that ends them.
+// The cyclic reads after the counters (CycleStep, SecondCountersStep), and the decision step
+// that ends them.
+constexpr int32_t SecondCountersStep = 41;
 constexpr int32_t InputsStep = 42;
 constexpr int32_t OverviewStep = 43;
 constexpr int32_t StatusStep = 44;
@@ -46,40 +57,38 @@ struct StepRow {
 
 // clang-format off
 const StepRow kSteps[] = {
-    {10, 20, NoParam, 2, false},   // identification text
-    {11, 30, NoParam, 1, false},   // open the session
-    {12, 27, NoParam, 0, false},   // bus version
-    {13, 2, NoParam, 1, false},
-    {14, 81, NoParam, 15, false},  // boot loader software
-    {15, 82, NoParam, 36, false},  // application software
-    {16, 83, NoParam, 16, false},  // control unit production data
-    {17, 84, NoParam, 14, false},  // heater data
-    {18, 153, 1, 3, false},        // size of memory area 1
-    {19, 38, NoParam, 61, false},  // hardware and data set identification
-    {20, 152, NoParam, 5, true},   // component default time
-    {30, 10, 1, 1, true},   {31, 10, 0, 1, true},   {90, 10, 255, 1, true},   // HS
-    {32, 12, 1, 1, true},   {33, 12, 0, 1, true},   {91, 12, 255, 1, true},   // UPFA
-    {37, 17, 1, 1, true},   {38, 17, 0, 1, true},   {92, 17, 255, 1, true},   // KL61
-    {60, 11, 0, 1, true},   {61, 11, 1, 1, true},   {62, 11, 255, 1, true},   // SPAR
-    {34, 92, NoParam, 1, false},   // error memory delete, then 35
-    {35, 16, NoParam, 0, true},
-    {36, 13, NoParam, 4, true},    // refresh of the four overrides
-    {65, 49, NoParam, 8, true},    // delete times and counters
-    {70, 14, NoParam, 4, true},    // component test
-    {80, 30, NoParam, 1, true},    // keep-alive
-    {40, 47, NoParam, 24, false},  // counters
-    {41, 48, NoParam, 8, false},
-    {42, 50, NoParam, 31, false},  // raw inputs
-    {43, 53, NoParam, 32, false},  // overview block
-    {44, 90, NoParam, 1, false},   // status byte
-    {50, 91, NoParam, 19, false},  // one error entry
+    {SBusModule::IdentificationStep, 20, NoParam, 2, false},
+    {SBusModule::OpenSessionStep, 30, NoParam, 1, false},
+    {BusVersionStep, 27, NoParam, 0, false},
+    {Message2Step, 2, NoParam, 1, false},
+    {BootSoftwareStep, 81, NoParam, 15, false},
+    {ApplicationSoftwareStep, 82, NoParam, 36, false},
+    {UnitDataStep, 83, NoParam, 16, false},
+    {HeaterDataStep, 84, NoParam, 14, false},
+    {AreaSizeStep, 153, 1, 3, false},
+    {HardwareIdStep, 38, NoParam, 61, false},
+    {ComponentDefaultStep, 152, NoParam, 5, true},
+    {HSOnStep, 10, 1, 1, true},   {HSOffStep, 10, 0, 1, true},   {HSLineStep, 10, 255, 1, true},
+    {UPFAOnStep, 12, 1, 1, true}, {UPFAOffStep, 12, 0, 1, true}, {UPFALineStep, 12, 255, 1, true},
+    {KL61OnStep, 17, 1, 1, true}, {KL61OffStep, 17, 0, 1, true}, {KL61LineStep, 17, 255, 1, true},
+    {SPAROffStep, 11, 0, 1, true}, {SPAROnStep, 11, 1, 1, true}, {SPARLineStep, 11, 255, 1, true},
+    {ErrorDeleteStep, 92, NoParam, 1, false},
+    {ErrorDeleteEndStep, 16, NoParam, 0, true},
+    {RefreshStep, 13, NoParam, 4, true},        // the four overrides
+    {CounterDeleteStep, 49, NoParam, 8, true},  // times and counters
+    {ComponentTestStep, 14, NoParam, 4, true},
+    {KeepAliveStep, 30, NoParam, 1, true},
+    {SBusModule::CycleStep, 47, NoParam, 24, false},  // counters
+    {SecondCountersStep, 48, NoParam, 8, false},
+    {InputsStep, 50, NoParam, 31, false},    // raw inputs
+    {OverviewStep, 53, NoParam, 32, false},  // overview block
+    {StatusStep, 90, NoParam, 1, false},     // status byte
+    {SBusModule::ErrorEntryStep, 91, NoParam, 19, false},  // one error entry
 };
 // clang-format on
 
 const StepRow* stepOf(int32_t step) {
-    for (const StepRow& s : kSteps)
-        if (s.step == step) return &s;
-    return nullptr;
+    return DM_StepRow(kSteps, step);
 }
 
 }  // namespace

@@ -8,14 +8,20 @@
 
 namespace {
 
+// The steps of the machine, each by its name.
 constexpr int32_t IdentificationStep = 10;  // identity check after a manual start
 constexpr int32_t OpenSessionStep = 11;
-constexpr int32_t IdentEndStep = 17;  // after the programming fingerprint
+constexpr int32_t BusVersionStep = 12;
+constexpr int32_t Message2Step = 13;
+constexpr int32_t BootSoftwareStep = 14;
+constexpr int32_t ApplicationSoftwareStep = 15;
+constexpr int32_t FingerprintStep = 16;  // programming fingerprint
+constexpr int32_t IdentEndStep = 17;     // after the programming fingerprint
 constexpr int32_t CycleStep = 40;
 constexpr int32_t DecisionStep = 41;
 constexpr int32_t KeepAliveStep = 60;
+constexpr int32_t KeepAliveEndStep = 61;
 constexpr int32_t BusConfigStep = 50;
-constexpr int32_t EndStep = 7;
 constexpr int NoId = -1;
 
 // One step: the message it sends and the least answer length with the message ID. The
@@ -29,13 +35,13 @@ struct StepRow {
 };
 
 const StepRow kSteps[] = {
-    {10, 20, 20, 2},  // identification
-    {11, 30, 30, 1},  // open the session
-    {12, 27, 27, 0},  // bus version
-    {13, 2, 2, 1},
-    {14, 81, 81, 15},    // boot-loader software
-    {15, 82, 82, 36},    // application software
-    {16, 158, 158, 12},  // programming fingerprint
+    {IdentificationStep, 20, 20, 2},
+    {OpenSessionStep, 30, 30, 1},
+    {BusVersionStep, 27, 27, 0},
+    {Message2Step, 2, 2, 1},
+    {BootSoftwareStep, 81, 81, 15},
+    {ApplicationSoftwareStep, 82, 82, 36},
+    {FingerprintStep, 158, 158, 12},
     {CycleStep, 1, 47, 24},
     {KeepAliveStep, 30, 30, 1},
     {BusConfigStep, NoId, 0, 0},  // the adapter's bus timing of the boot loader
@@ -73,9 +79,7 @@ const Row kRows[] = {
 };
 
 const StepRow* stepOf(int32_t step) {
-    for (const StepRow& s : kSteps)
-        if (s.step == step) return &s;
-    return nullptr;
+    return DM_StepRow(kSteps, step);
 }
 
 }  // namespace
@@ -119,7 +123,7 @@ void LoaderModule::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
         return;
     }
     if (r.Step == IdentificationStep || r.Step == OpenSessionStep || r.Step == BusConfigStep)
-        out.ErrorStep = EndStep;
+        out.ErrorStep = ssEnd;
     bool sent = false;
     if (r.Step == BusConfigStep) {
         ByteString frame;
@@ -158,7 +162,7 @@ void LoaderModule::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
     } else if (r.Step != CycleStep) {
         out.Step = r.Step + 1;
     }
-    if (out.Step == IdentEndStep || out.Step == KeepAliveStep + 1) out.Step = CycleStep;
+    if (out.Step == IdentEndStep || out.Step == KeepAliveEndStep) out.Step = CycleStep;
     if (out.Step == DecisionStep) decisionStep(out);
 }
 

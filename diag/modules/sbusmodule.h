@@ -18,8 +18,6 @@ public:
     uint8_t errorEntryIndex() const { return m_errorEntries.index(); }
 
     static constexpr int32_t RefreshReload = 150;
-
-protected:
     // The steps both machines share: the identity check after a manual start, the opening of
     // the session (where a recognised unit enters), the first of the cyclic reads, and the
     // error entry read one by one after a status change.
@@ -28,6 +26,7 @@ protected:
     static constexpr int32_t CycleStep = 40;
     static constexpr int32_t ErrorEntryStep = 50;
 
+protected:
     SBusModule(DiagSession& session, uint8_t deviceClass)
         : m_session(session), m_deviceClass(deviceClass) {}
 

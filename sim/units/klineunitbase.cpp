@@ -59,5 +59,7 @@ std::optional<ByteString> SimKLineUnit::answer(const ByteString& t) {
         }
     auto a = answerData(data);
     if (!a) return std::nullopt;
+    for (const ByteString& prefix : m_lost)
+        if (data.compare(0, prefix.size(), prefix) == 0) return std::nullopt;
     return frameAnswer(tester, *a);
 }

@@ -38,7 +38,10 @@ public:
     // Requests whose data begins with the prefix (service first) are refused (conditions not
     // correct) until the faults are cleared.
     void refuseRequests(const ByteString& prefix) { m_refused.push_back(prefix); }
-    void clearRequestFaults() { m_refused.clear(); }
+    // Requests with the prefix are carried out, but their answers never reach the adapter in
+    // time (an answer lost while the line stays up), until the faults are cleared.
+    void loseAnswers(const ByteString& prefix) { m_lost.push_back(prefix); }
+    void clearRequestFaults() { m_refused.clear(), m_lost.clear(); }
     int refusedCount() const { return m_refusedCount; }  // requests refused so
     // A communication was begun (wake-up, then StartCommunication) and has not ended.
     bool communicating() const { return m_communicating; }
@@ -60,7 +63,7 @@ protected:
 private:
     const ISimClock* m_clock = nullptr;
     bool m_silent = false;
-    std::vector<ByteString> m_refused;
+    std::vector<ByteString> m_refused, m_lost;
     int m_refusedCount = 0;
     bool m_listening = false;  // woken, StartCommunication may come
     bool m_communicating = false;

@@ -9,6 +9,7 @@
 #include "busbench.h"
 #include "klinelayer.h"
 #include "sbuslayer.h"
+#include "wbusdialects.h"
 #include "wbusdialectv.h"
 
 namespace {
@@ -426,6 +427,94 @@ TEST_F(ForeignAnswers, OnlyATakenFrameIsTheRequestAwaited) {
     b.transport.accept = true;
     wbus.WBUS_BuildRawRequest(0x03, 0, params({1}), sent);
     EXPECT_TRUE(wbus.sentRequest().empty());
+}
+
+// The EOL cell's read and write, and the memory writes of the S-Bus units, are answered with
+// the cell (and for a write the value) asked for: an answer for another cell or with another
+// value is another request's, however well it is framed.
+TEST(CellAnswers, MustRepeatTheCellAndTheValueAskedFor) {
+    struct Case {
+        const char* name;
+        // Sends the request on the bench's layers, then decodes the answer to it.
+        std::function<TResult(BusBench&, const ByteString& busAnswer)> exchange;
+        ByteString own, otherCell, otherValue;  // otherValue empty: a read
+    };
+    auto withText = [](std::initializer_list<long double> values, const char* hex) {
+        TParamlist p = params(values);
+        p[values.size() + 1] = TResult::ofText(H(hex));
+        return p;
+    };
+    auto wbus = [](bool dialectS, uint8_t command, TParamlist p, size_t n) {
+        return [=](BusBench& b, const ByteString& a) {
+            WBusLayer w(b.env);
+            WBusDialectV v(w);
+            WBusDialectS s(w);
+            ByteString sent;
+            TResult r;
+            if (dialectS) {
+                s.WBUS_BuildRequestS(command, static_cast<uint8_t>(n), p, sent);
+                s.WBUS_ReadAndDecodeS(adapterReply(a), 3, command, WBus::NO_SUB, r);
+            } else {
+                v.WBUS_BuildRequestV(command, static_cast<uint8_t>(n), p, sent);
+                v.WBUS_ReadAndDecodeV(adapterReply(a), 3, command, WBus::NO_SUB, r);
+            }
+            return r;
+        };
+    };
+    auto sbus = [](uint8_t id, TParamlist p, uint8_t n, uint8_t minimum) {
+        return [=](BusBench& b, const ByteString& a) {
+            SBusLayer s(b.env);
+            s.SBUS_SetDeviceAddress(7);
+            ByteString sent;
+            TResult r;
+            s.SBUS_BuildRequest(0, id, n, p, sent);
+            s.SBUS_ReadAndDecode(0, adapterReply(a), minimum, id, r);
+            return r;
+        };
+    };
+    const Case cases[] = {
+        {"dialect V read of 0x20", wbus(false, 0x32, params({0x20}), 1),
+         wbusAnswer(H("B2 00 20 14")), wbusAnswer(H("B2 00 80 98")), ByteString()},
+        {"dialect V write of 0x99 to 0x20", wbus(false, 0x33, params({0x20, 0x99}), 2),
+         wbusAnswer(H("B3 00 20 99")), wbusAnswer(H("B3 00 80 54")), wbusAnswer(H("B3 00 20 14"))},
+        {"dialect S read of 0x12", wbus(true, 0x32, params({0x12}), 1),
+         wbusAnswer(H("B2 00 12 A5")), wbusAnswer(H("B2 00 13 A5")), ByteString()},
+        {"dialect S write of 0xC8 to 0x12", wbus(true, 0x33, params({0x12, 0xC8}), 2),
+         wbusAnswer(H("B3 00 12 C8")), wbusAnswer(H("B3 01 12 C8")), wbusAnswer(H("B3 00 12 A5"))},
+        {"K-Line write of 0x63 to 0x10",
+         [](BusBench& b, const ByteString& a) {
+             KLineLayer k(b.env);
+             ByteString sent;
+             TResult r;
+             k.KLINE_BuildRequest(0x87, 0x2E, 3, params({0x21, 0x10, 0x63}), sent);
+             k.KLINE_ReadAndDecode(adapterReply(a), 0x2E, 0x21, r);
+             return r;
+         },
+         klineAnswer(H("6E 21 10 63")), klineAnswer(H("6E 21 2B 09")),
+         klineAnswer(H("6E 21 10 40"))},
+        {"S-Bus area read of 0x12", sbus(152, params({1, 0x12, 1}), 3, 5),
+         sbusAnswer(H("98 01 12 00 01 FF")), sbusAnswer(H("98 01 40 00 01 55")), ByteString()},
+        {"S-Bus area write of 0x22 to 0x12", sbus(152, withText({1, 0x12, 1}, "22"), 4, 5),
+         sbusAnswer(H("98 01 12 00 01 22")), sbusAnswer(H("98 01 13 00 01 22")),
+         sbusAnswer(H("98 01 12 00 01 FF"))},
+        {"S-Bus write of 0xE6 to 0x40", sbus(151, withText({0x40, 1}, "E6"), 3, 4),
+         sbusAnswer(H("97 40 00 01 E6")), sbusAnswer(H("97 41 00 01 E6")),
+         sbusAnswer(H("97 40 00 01 C3"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            BusBench b;
+            EXPECT_EQ(c.exchange(b, c.own).Invalid, 0);
+        }
+        for (const ByteString& foreign : {c.otherCell, c.otherValue}) {
+            if (foreign.empty()) continue;
+            BusBench b;
+            const TResult r = c.exchange(b, foreign);
+            EXPECT_EQ(r.Invalid, 1);
+            EXPECT_EQ(r.Value, BusCode::WrongAnswer);
+        }
+    }
 }
 
 }  // namespace

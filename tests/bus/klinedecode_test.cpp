@@ -158,22 +158,24 @@ TEST(KLineTexts, States) {
     };
     for (const auto& row : table)
         for (int s = row.from; s <= row.to; ++s)
-            EXPECT_EQ(KLineLayer::KLINE_StateText(2, static_cast<uint8_t>(s)), row.text) << s;
-    EXPECT_EQ(KLineLayer::KLINE_StateText(2, 50), "32h");
-    EXPECT_EQ(KLineLayer::KLINE_StateText(2, 0xAB), "ABh");
-    EXPECT_EQ(KLineLayer::KLINE_StateText(1, 8), "08h");
+            EXPECT_EQ(KLineLayer::KLINE_StateText(dcKX3024, static_cast<uint8_t>(s)), row.text)
+                << s;
+    EXPECT_EQ(KLineLayer::KLINE_StateText(dcKX3024, 50), "32h");
+    EXPECT_EQ(KLineLayer::KLINE_StateText(dcKX3024, 0xAB), "ABh");
+    EXPECT_EQ(KLineLayer::KLINE_StateText(dcKX3090, 8), "08h");
     ByteString t;
-    KLineLayer::KLINE_StateText(2, 8, t);
+    KLineLayer::KLINE_StateText(dcKX3024, 8, t);
     EXPECT_EQ(t, "Vorlaufverlängerung");
 }
 
 TEST(KLineTexts, FlameStates) {
     const char* names[] = {"Kurzschluss",        "hell",   "hell (Hysterese)",
                            "dunkel (Hysterese)", "dunkel", "Unterbrechung"};
-    for (uint8_t s = 0; s < 6; ++s) EXPECT_EQ(KLineLayer::KLINE_FlameStateText(2, s), names[s]);
-    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(2, 6), "06h");
-    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(2, 0xFF), "FFh");
-    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(3, 1), "01h");
+    for (uint8_t s = 0; s < 6; ++s)
+        EXPECT_EQ(KLineLayer::KLINE_FlameStateText(dcKX3024, s), names[s]);
+    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(dcKX3024, 6), "06h");
+    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(dcKX3024, 0xFF), "FFh");
+    EXPECT_EQ(KLineLayer::KLINE_FlameStateText(dcKX3117, 1), "01h");
 }
 
 TEST(KLineTexts, ErrorCodes) {
@@ -208,16 +210,16 @@ TEST(KLineTexts, ErrorCodes) {
         {0xFFFF, "unbekannt 255/255"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(2, c.code), c.text) << c.code;
-    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(1, 0x0100), "unbekannt 01/00");
-    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(1, 0), "unbekannt 00/00");
+        EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(dcKX3024, c.code), c.text) << c.code;
+    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(dcKX3090, 0x0100), "unbekannt 01/00");
+    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(dcKX3090, 0), "unbekannt 00/00");
 }
 
 TEST(KLineTexts, GoThroughTheTranslateHook) {
     TOOL_SetTranslateHook(
         [](const char* context, const char* text) { return ByteString(context) + ":" + text; });
-    EXPECT_EQ(KLineLayer::KLINE_StateText(2, 0), "KLine:Auszustand");
-    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(2, 0x0E05), "KLine:unbekannt 14/05");
+    EXPECT_EQ(KLineLayer::KLINE_StateText(dcKX3024, 0), "KLine:Auszustand");
+    EXPECT_EQ(KLineLayer::KLINE_ErrorCodeText(dcKX3024, 0x0E05), "KLine:unbekannt 14/05");
     TOOL_SetTranslateHook({});
 }
 

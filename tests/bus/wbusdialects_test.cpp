@@ -381,13 +381,13 @@ TEST(WBusTextsS, ErrorCodes) {
         {0xFF, "unbekannt FFh"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(3, c.code), c.text) << int(c.code);
+        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3117, c.code), c.text) << int(c.code);
         ByteString t;
-        WBusDialectS::WBUS_ErrorCodeTextS(3, c.code, t);
+        WBusDialectS::WBUS_ErrorCodeTextS(dcKX3117, c.code, t);
         EXPECT_EQ(t, c.text);
     }
-    EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(1, 1), "unbekannt 01h");
-    EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(1, 0), "unbekannt 00h");
+    EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3090, 1), "unbekannt 01h");
+    EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3090, 0), "unbekannt 00h");
 }
 
 TEST(WBusTextsS, TemperatureErrorsFollowTheUnit) {
@@ -402,9 +402,9 @@ TEST(WBusTextsS, TemperatureErrorsFollowTheUnit) {
     };
     for (const auto& c : cases) {
         UNIT_LoadTexts(c.unit);
-        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(3, 16), c.t16);
-        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(3, 46), c.t46);
-        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(3, 50), c.t50);
+        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3117, 16), c.t16);
+        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3117, 46), c.t46);
+        EXPECT_EQ(WBusDialectS::WBUS_ErrorCodeTextS(dcKX3117, 50), c.t50);
     }
     UNIT_LoadTexts(0);
 }
@@ -428,19 +428,20 @@ TEST(WBusTextsS, StatesFlameStatesAndWeekdays) {
         {0xFF01, "FF01h"},
     };
     for (const auto& c : states) {
-        EXPECT_EQ(WBusDialectS::WBUS_StateTextS(3, c.word), c.text) << c.word;
+        EXPECT_EQ(WBusDialectS::WBUS_StateTextS(dcKX3117, c.word), c.text) << c.word;
         ByteString t;
-        WBusDialectS::WBUS_StateTextS(3, c.word, t);
+        WBusDialectS::WBUS_StateTextS(dcKX3117, c.word, t);
         EXPECT_EQ(t, c.text);
     }
-    EXPECT_EQ(WBusDialectS::WBUS_StateTextS(1, 0x0100), "");
+    EXPECT_EQ(WBusDialectS::WBUS_StateTextS(dcKX3090, 0x0100), "");
 
     const char* const flames[] = {"Kurzschluss",        "hell",   "hell (Hysterese)",
                                   "dunkel (Hysterese)", "dunkel", "Unterbrechung"};
-    for (uint8_t v = 0; v < 6; ++v) EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(3, v), flames[v]);
-    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(3, 6), "06h");
-    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(3, 0xAB), "ABh");
-    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(1, 1), "01h");
+    for (uint8_t v = 0; v < 6; ++v)
+        EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(dcKX3117, v), flames[v]);
+    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(dcKX3117, 6), "06h");
+    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(dcKX3117, 0xAB), "ABh");
+    EXPECT_EQ(WBusDialectS::WBUS_FlameStateText(dcKX3090, 1), "01h");
 
     const char* const days[] = {"",        "Montag",    "Dienstag", "Mittwoch", "Donnerstag",
                                 "Freitag", "Sonnabend", "Sonntag",  ""};

@@ -43,14 +43,14 @@ TEST(WBusTextsV, ErrorCodes) {
         {0xFF, "unbekannt FFh"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(1, c.code), c.text) << int(c.code);
+        EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(dcKX3090, c.code), c.text) << int(c.code);
         ByteString t;
-        WBusDialectV::WBUS_ErrorCodeTextV(1, c.code, t);
+        WBusDialectV::WBUS_ErrorCodeTextV(dcKX3090, c.code, t);
         EXPECT_EQ(t, c.text);
     }
     // another device class has no table
-    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(3, 1), "unbekannt 01h");
-    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(3, 0), "unbekannt 00h");
+    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(dcKX3117, 1), "unbekannt 01h");
+    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(dcKX3117, 0), "unbekannt 00h");
 }
 
 TEST(WBusTextsV, States) {
@@ -77,12 +77,12 @@ TEST(WBusTextsV, States) {
         {0x12345, "12345h"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WBusDialectV::WBUS_StateTextV(1, c.word), c.text) << c.word;
-    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(3, 0x2403), "");
-    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(0, 0x2403), "");
+        EXPECT_EQ(WBusDialectV::WBUS_StateTextV(dcKX3090, c.word), c.text) << c.word;
+    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(dcKX3117, 0x2403), "");
+    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(dcNone, 0x2403), "");
     // every high byte 0..98 has a name
     for (int high = 0; high <= 98; ++high) {
-        const ByteString t = WBusDialectV::WBUS_StateTextV(1, high << 8);
+        const ByteString t = WBusDialectV::WBUS_StateTextV(dcKX3090, high << 8);
         char hex[8];
         std::snprintf(hex, sizeof hex, "%.2X00h", high);
         EXPECT_FALSE(t.empty()) << high;
@@ -100,9 +100,9 @@ TEST(WBusTextsV, RoutineResults) {
 TEST(WBusTextsV, TextsGoThroughTheTranslateHook) {
     TOOL_SetTranslateHook(
         [](const char* context, const char* text) { return ByteString(context) + ":" + text; });
-    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(1, 0x2403), "WBusV:Start 3");
-    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(1, 3), "WBusV:Flammabbruch");
-    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(1, 0x1F), "WBusV:unbekannt 1Fh");
+    EXPECT_EQ(WBusDialectV::WBUS_StateTextV(dcKX3090, 0x2403), "WBusV:Start 3");
+    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(dcKX3090, 3), "WBusV:Flammabbruch");
+    EXPECT_EQ(WBusDialectV::WBUS_ErrorCodeTextV(dcKX3090, 0x1F), "WBusV:unbekannt 1Fh");
     EXPECT_EQ(BUS_FrameErrorText(6), "Bus:Fehler: Checksumme");
     TOOL_SetTranslateHook({});
     EXPECT_EQ(BUS_FrameErrorText(6), "Fehler: Checksumme");

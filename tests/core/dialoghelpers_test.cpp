@@ -187,4 +187,46 @@ TEST_F(FileDialogs, SafeWriteReplacesOnlyWhenComplete) {
     EXPECT_FALSE(std::filesystem::exists(f + ".tmp~"));
 }
 
+// Names up to the folder's limit save (the temporary name is cut to fit it, within a UTF-8
+// character never); links, relative ones into another folder and one whose file is not there
+// yet, stay links and their file takes the content.
+TEST_F(FileDialogs, SafeWriteTakesEveryLegalNameAndWritesThroughLinks) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "andere");
+    const std::string umlauts = "\xC3\xA4";  // a character of two bytes across the cut
+    struct Case {
+        const char* what;
+        std::string target;  // the name written to
+        std::string real;    // where the content must end up
+        std::string link;    // the link's own text, or empty
+    };
+    const Case cases[] = {
+        {"255 characters", file("") + std::string(251, 'n') + ".prn", "", ""},
+        {"two-byte characters at the cut", file("") + std::string(249, 'n') + umlauts + ".prn", "",
+         ""},
+        {"link into another folder", file("verweis.prn"), file("andere/satz.prn"),
+         "andere/satz.prn"},
+        {"link to a file not there yet", file("neu.prn"), file("andere/neu.prn"), "andere/neu.prn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string real = c.real.empty() ? c.target : c.real;
+        if (!c.link.empty()) {
+            if (c.link == "andere/satz.prn") std::ofstream(real) << "old";
+            fs::create_symlink(c.link, c.target);
+        }
+        int error = -1;
+        EXPECT_TRUE(TOOL_WriteFileSafely(c.target, "new", &error));
+        EXPECT_EQ(error, 0);
+        std::ifstream in(real, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "new");
+        if (!c.link.empty()) {
+            EXPECT_TRUE(fs::is_symlink(c.target));
+            EXPECT_EQ(fs::read_symlink(c.target).string(), c.link);
+        }
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
+    }
+}
+
 }  // namespace

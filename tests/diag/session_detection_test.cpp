@@ -149,7 +149,8 @@ TEST(DetectionCases, EndingsShowTheirMessageOnce) {
         EXPECT_EQ(d.r.h.engine.DeviceClass, dcNone);
         EXPECT_EQ(d.r.h.engine.DetectedDeviceIndex, -1);
         EXPECT_EQ(d.r.h.boxesInReplyPath, 0);
-        for (uint8_t cls = 2; cls <= 6; ++cls) EXPECT_EQ(d.modules[cls]->registrations, 0);
+        for (uint8_t cls = dcKX3024; cls <= dcLoader; ++cls)
+            EXPECT_EQ(d.modules[cls]->registrations, 0);
     }
 }
 

@@ -151,7 +151,13 @@ TEST_F(ReportFiles, ReadFailures) {
     const std::string huge = path("huge.txt");
     writeBytes(huge, "");
     ASSERT_EQ(::truncate(huge.c_str(), 64 * 1024 * 1024), 0);  // sparse: takes no room
-    EXPECT_FALSE(ZUSAM_ReadReport(huge, text));
+    ByteString reason;
+    EXPECT_FALSE(ZUSAM_ReadReport(huge, text, &reason));
+    EXPECT_EQ(reason, "größer als 4 MiB");
+    // a file of the system that gives no size has content all the same: not read as empty
+    reason = "?";
+    EXPECT_FALSE(ZUSAM_ReadReport("/proc/self/status", text, &reason));
+    EXPECT_EQ(reason, "");
     EXPECT_EQ(text, "untouched");
     const std::string empty = path("empty.txt");
     writeBytes(empty, "");

@@ -1,17 +1,14 @@
 // The single EOL cell against the simulated units: a cell read and written per class, the
 // checksum kept for classes 1 and 2, and the three notations of address and value.
-#include "eolcell.h"
-
 #include <gtest/gtest.h>
 
+#include "cellrig.h"
 #include "eolunitfaults.h"
-#include "fakeui.h"
 #include "kx3024unit.h"
 #include "kx3090unit.h"
 #include "kx3117unit.h"
 #include "kx3141unit.h"
 #include "kx3166unit.h"
-#include "simsession.h"
 
 namespace {
 
@@ -27,59 +24,6 @@ protected:
             return refusal(0x22, RequestOutOfRange);
         return SimKX3024Unit::answerData(r);
     }
-};
-
-class CellRig : public SimSession {
-public:
-    CellRig() : cell(h.engine, session.buses(), controls()) {
-        h.engine.clients().setClient(ClientSlot::EolCell, &cell);
-        h.engine.clients().setClient(ClientSlot::Session, &session);
-    }
-    EolCellControls controls() {
-        EolCellControls c{&e1, &e3, &e4, &e5, &e6, &e7, &e8, &e9, &e10, {}};
-        c.enableButtons = [this](bool on) { buttons = on; };
-        return c;
-    }
-    void startUp(ISimControlUnit& unit, int row) {
-        const size_t a = addAdapter();
-        h.sim.attachUnit(a, &unit);
-        showAndBegin(row);
-        ASSERT_TRUE(runUntil([&] { return h.engine.SessionUp; }, 15000));
-        h.advance(500);
-        h.ui.boxes.clear();
-        cell.SetLinkState(true);
-        cell.SetDeviceClass(h.engine.DeviceClass);
-    }
-    // Types into a field, leaves it, and waits for the sequence of the button to end.
-    void typeAddress(const char* hex) {
-        e1.value = hex;
-        cell.Edit1Exit();
-    }
-    void read(const char* addressHex) {
-        typeAddress(addressHex);
-        cell.Button2Click();
-        settle();
-    }
-    void write(const char* addressHex, const char* valueHex) {
-        typeAddress(addressHex);
-        e8.value = valueHex;
-        cell.Edit8Exit();
-        cell.Button3Click();
-        settle();
-    }
-    void settle() {
-        ASSERT_TRUE(runUntil([&] { return !cell.Running(); }, 10000));
-        EXPECT_TRUE(buttons);
-    }
-    int sentCount(const char* txPrefix) const {
-        int n = 0;
-        for (const auto& l : h.log.lines) n += l.text.rfind(ByteString("TX: ") + txPrefix, 0) == 0;
-        return n;
-    }
-
-    FakeEdit e1, e3, e4, e5, e6, e7, e8, e9, e10;
-    bool buttons = false;
-    EolCellService cell;
 };
 
 class EolCell : public ::testing::Test, protected CellRig {};
@@ -173,6 +117,34 @@ TEST_F(EolCell, ClassTwoKeepsItsSixteenBitChecksum) {
     read("30");
     EXPECT_EQ(e5.value, "");
     EXPECT_EQ(sentCount("87 9D F1 2E"), before);
+    EXPECT_TRUE(h.ui.boxes.empty());
+}
+
+// The unit takes the checksum's low byte and refuses its high byte: the cell is not written,
+// the technician is told, and the next write of the cell counts from the sum before the cut.
+TEST_F(EolCell, ClassTwoWriteCutAfterTheLowByteIsToldAndMadeGoodByWritingAgain) {
+    SimKX3024Unit unit;
+    startUp(unit, 1);
+    unit.setEolCell(0x10, 0x05);
+    unit.setEolCell(43, 0xFE);
+    unit.setEolCell(44, 0x01);
+    unit.refuseRequests(H("2E 21 2C"));
+    write("10", "10");
+    h.advance(500);
+    EXPECT_EQ(unit.eol()[0x10], 0x05);
+    EXPECT_EQ(unit.eol()[43] | (unit.eol()[44] << 8), 0x0109) << "the low byte went in";
+    ASSERT_EQ(h.ui.boxes.size(), 1u);
+    EXPECT_EQ(h.ui.boxes[0].kind, MsgKind::Error);
+    EXPECT_NE(h.ui.boxes[0].text.find("Die EOL-Zelle wurde nicht geschrieben!"), ByteString::npos);
+    EXPECT_EQ(h.boxesInReplyPath, 0);
+
+    unit.clearRequestFaults();
+    h.ui.boxes.clear();
+    write("10", "10");
+    h.advance(500);
+    EXPECT_EQ(unit.eol()[0x10], 0x10);
+    EXPECT_EQ(unit.eol()[43] | (unit.eol()[44] << 8), 0x0209);
+    EXPECT_EQ(e5.value, "10");
     EXPECT_TRUE(h.ui.boxes.empty());
 }
 

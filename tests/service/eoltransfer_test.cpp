@@ -26,6 +26,15 @@ void writeFile(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary) << content;
 }
 
+// A write cut off after cells went out.
+const char* const kPartlySent =
+    "    Parametersatz konnte nicht vollständig gesendet werden!    \r\n"
+    "    Das Steuergerät enthält jetzt möglicherweise einen teilweise    \r\n"
+    "    geschriebenen Parametersatz.    \r\n"
+    "\r\n"
+    "    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    \r\n"
+    "    betrieben wird.    ";
+
 std::string tempFile(const char* name) {
     const std::string f = ::testing::TempDir() + "/" + name;
     std::remove(f.c_str());
@@ -272,7 +281,7 @@ TEST_F(EolTransfer, ClassOneWrongEchoEndsTheWriteAfterTheExitSteps) {
     choose(file, 1);
     eol.WriteParamSet(0);
     ASSERT_EQ(h.ui.boxes.size(), 1u);
-    EXPECT_EQ(h.ui.boxes[0].text, "    Parametersatz konnte nicht gesendet werden!    ");
+    EXPECT_EQ(h.ui.boxes[0].text, kPartlySent);
     EXPECT_EQ(h.ui.boxes[0].kind, MsgKind::Error);
     EXPECT_EQ(h.boxesInReplyPath, 0);
     // The cell before is written; the one with the wrong echo is not sent again, and nothing
@@ -492,7 +501,7 @@ TEST_F(EolTransfer, AbortOrPulledCableMidTransferIsNoSuccessPerClass) {
                 } else {
                     ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
                     EXPECT_EQ(rig.h.ui.boxes[0].text,
-                              write ? "    Parametersatz konnte nicht gesendet werden!    "
+                              write ? kPartlySent
                                     : "    Parametersatz konnte nicht empfangen werden!    ");
                 }
                 EXPECT_EQ(rig.h.boxesInReplyPath, 0);
@@ -584,7 +593,7 @@ TEST_F(EolTransfer, FaultyUnitAnswersPerCase) {
              };
              return u;
          },
-         true, "    Parametersatz konnte nicht gesendet werden!    ",
+         true, kPartlySent,
          [&](EolRig&, ISimControlUnit& u) {
              EXPECT_TRUE(cellsWritten(u, 0, 4));
              EXPECT_EQ(runsSent(u, "48 04 00 40"), 0) << "the run after the bad echo";

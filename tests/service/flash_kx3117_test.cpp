@@ -221,7 +221,7 @@ TEST_F(FlashKX3117, FileThatCannotBeReadShowsItsBoxAndSendsNothing) {
     const Case cases[] = {
         {"no such file", "missing.s19", -1, "    Datei missing.s19 nicht gefunden!    "},
         {"one byte over the limit", "huge.s19", int64_t{FlashProgrammer::MaxFileBytes} + 1,
-         "    Datei huge.s19 konnte nicht geöffnet werden!    "},
+         "    Datei huge.s19 konnte nicht geöffnet werden! (größer als 32 MiB)    "},
         // the whole file one line of zero bytes: refused before the window would lay it out
         {"the limit on one line", "line.s19", int64_t{FlashProgrammer::MaxFileBytes},
          "      Daten fehlerhaft in Zeile 1!     "},

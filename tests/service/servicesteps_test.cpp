@@ -1,8 +1,8 @@
 // The step machines of the component test and the calibration on the fake transport, with
 // scripted bus answers: the class-4 telegrams (no simulated class-4 unit yet), the end of a
 // timed class-5 test, a link error, the message each answer to a component command leads to,
-// the heater's fault states during a CO2 adjustment, and the failures that must end without a
-// box in the reply path and without leaving the heater on.
+// the heater's fault states during a CO2 adjustment, the failures that must end without a box
+// in the reply path and without leaving the heater on, and the only answer a write takes.
 #include <gtest/gtest.h>
 
 #include "calibration.h"
@@ -34,7 +34,7 @@ protected:
     }
     void classIs(uint8_t cls) {
         rig.h.engine.DeviceClass = cls;
-        rig.bus = cls == 1 || cls == 3 ? 0 : 2;
+        rig.bus = cls == dcKX3090 || cls == dcKX3117 ? 0 : 2;
     }
     std::vector<ByteString> sbusSent() const { return rig.viewsOn(2, sbusDataHex); }
 
@@ -74,7 +74,26 @@ TEST_F(ServiceSteps, Class4AsksForTheGasSupplyAndNamesTheStartedComponentWhenSto
     k.SetOperatingState(4, 0x0200);
     k.Button3Click();
     ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
-    EXPECT_EQ(rig.h.ui.boxes[0].text, KompTest::notPossibleText());
+    const ByteString& refusal = rig.h.ui.boxes[0].text;
+    EXPECT_EQ(refusal, KompTest::notPossibleText(4));
+    // the states from which this class allows the test, by the names the overview shows
+    EXPECT_NE(refusal.find("im Zustand \"Auszustand\" oder \"Komponententest\" befinden."),
+              ByteString::npos)
+        << refusal;
+    EXPECT_EQ(refusal.find("Einsatzbereit"), ByteString::npos) << refusal;
+}
+
+TEST(ComponentTestRefusal, TheOtherClassesKeepTheirWording) {
+    for (uint8_t cls : {1, 2, 3, 5}) {
+        SCOPED_TRACE(int(cls));
+        EXPECT_EQ(KompTest::notPossibleText(cls),
+                  "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
+                  "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     "
+                  "\r\n\r\n"
+                  "     Das Heizgerät muss ausgeschaltet sein und muss sich im Zustand "
+                  "\"Einsatzbereit\" befinden.     \r\n\r\n"
+                  "     Eine Verriegelung muss vorher gelöscht werden.");
+    }
 }
 
 TEST_F(ServiceSteps, TimedClass5TestEndsWithExactlyOneAllOff) {
@@ -168,6 +187,61 @@ TEST_F(ServiceSteps, Class5RefusalAfterTheDialogsSwitchesTheMainSwitchLineOff) {
         EXPECT_EQ(rig.viewsOn(2, sbusDataHex, from).at(0), k.sent);
         EXPECT_EQ(c.Req.Step, 0);
         EXPECT_EQ(m->lineHS(), 0);  // the heater is not left on
+    }
+}
+
+// A write's answer that repeats another value (a late or doubled answer to an earlier write) is
+// not taken for it: the write goes out again and is taken with its own answer.
+TEST_F(ServiceSteps, AWriteIsTakenOnlyWithTheAnswerThatRepeatsItsValue) {
+    struct Case {
+        const char* name;
+        uint8_t cls;
+        std::function<void(Calibration&)> start;
+        const char* sent;  // the write, as the unit receives it
+        ByteString other, own;
+    };
+    const Case cases[] = {
+        {"class 1 voltage", 1,
+         [](Calibration& c) {
+             c.Voltage = 12.6L;
+             c.Req.Step = Calibration::StepVoltage;
+         },
+         "42 01 00 31 38", H("C2 01 5D C0"), H("C2 01 31 38")},
+        {"class 3 speed", 3, [](Calibration& c) { c.AssignSpeed(4000); }, "57 03 28", H("D7 03 26"),
+         H("D7 03 28")},
+        {"class 5 speed", 5, [](Calibration& c) { c.AssignSpeed(4200); }, "46 01 2A",
+         H("46 01 28 28 1E 32"), H("46 01 2A 28 1E 32")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SessionRig r;
+        r.h.engine.DeviceClass = k.cls;
+        r.bus = k.cls == 5 ? 2 : 0;
+        int writes = 0;
+        const ByteString sent = H(k.sent);
+        auto answer = [&](const ByteString& request) -> std::optional<ByteString> {
+            if (request != sent) return std::nullopt;
+            return ++writes == 1 ? k.other : k.own;
+        };
+        r.wbus = [&](const ByteString& t) {
+            auto a = answer(t.substr(2, t.size() - 3));
+            return a ? std::optional<ByteString>(SimWBusUnit::frameAnswer(*a)) : std::nullopt;
+        };
+        r.sbus = [&](const ByteString& t) {
+            auto a = answer(sbusData(t));
+            return a ? std::optional<ByteString>(SessionRig::sbusAnswer(*a, 7)) : std::nullopt;
+        };
+        Calibration c(r.session, r.h.clock);
+        c.SetLinkState(true);
+        c.SetDeviceClass(k.cls);
+        k.start(c);
+        r.h.advance(1000);
+        EXPECT_EQ(writes, 2);
+        EXPECT_EQ(c.Req.Step, 0);
+        EXPECT_FALSE(r.h.engine.PendingVoltageFail || r.h.engine.PendingVoltageUncertain ||
+                     r.h.engine.PendingCalibrationFault);
+        r.h.advance(300);
+        EXPECT_TRUE(r.h.ui.boxes.empty());
     }
 }
 
@@ -310,7 +384,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         SCOPED_TRACE(c.name);
         SessionRig r;
         r.h.engine.DeviceClass = c.cls;
-        r.bus = c.cls == 3 ? 0 : 2;
+        r.bus = c.cls == dcKX3117 ? 0 : 2;
         // The unit takes every request; its speed is 3800 (class 3) or 4000 (class 5) within
         // 3000..5000.
         r.wbus = [](const ByteString& t) -> std::optional<ByteString> {
@@ -329,7 +403,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
             return SessionRig::sbusAnswer(d, 7);
         };
         KX3166Module* m = nullptr;
-        if (c.cls == 5) {
+        if (c.cls == dcKX3166) {
             r.session.setModule(5, std::make_unique<KX3166Module>(r.session));
             m = r.session.moduleAs<KX3166Module>(5);
         }
@@ -346,7 +420,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         cal.view.edit = &edit;
         cal.SetLinkState(true);
         cal.SetDeviceClass(c.cls);
-        r.session.OperatingState = c.cls == 3 ? 0x0300 : 2;
+        r.session.OperatingState = c.cls == dcKX3117 ? 0x0300 : 2;
 
         cal.RunCO2Adjust();
         r.h.advance(1000);
@@ -356,7 +430,7 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         EXPECT_EQ(wait.modal.shownCount, 1);
         EXPECT_EQ(edit.modal.shownCount, c.speedDialog ? 1 : 0);
         EXPECT_EQ(r.h.boxesInReplyPath, 0);
-        const auto sent = r.viewsOn(r.bus, c.cls == 3 ? SessionRig::payloadOf : sbusDataHex);
+        const auto sent = r.viewsOn(r.bus, c.cls == dcKX3117 ? SessionRig::payloadOf : sbusDataHex);
         ASSERT_GE(sent.size(), c.finish.size());
         EXPECT_EQ(std::vector<ByteString>(sent.end() - c.finish.size(), sent.end()), c.finish);
         EXPECT_EQ(cal.Req.Step, 0);

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "deviceclass.h"
+
 namespace {
 
 // Every key any class samples, registered with a value, so each class finds its points.
@@ -239,7 +241,8 @@ TEST_F(Trend, SettingsThatDifferByClass) {
     EXPECT_EQ(TREND_ClassSetup(1, 1)[11].title, "");
     // the right margin by class, and nothing outside 1..5
     const int32_t factors[] = {95, 50, 33, 30, 50, 30, 95};
-    for (uint8_t cls = 0; cls <= 6; ++cls) EXPECT_EQ(TREND_RightMarginFactor(cls), factors[cls]);
+    for (uint8_t cls = dcNone; cls <= dcLoader; ++cls)
+        EXPECT_EQ(TREND_RightMarginFactor(cls), factors[cls]);
     EXPECT_TRUE(TREND_ClassSetup(6, 0)[6].title.empty());
 }
 

@@ -28,6 +28,7 @@
 #include "mainwinharness.h"
 #include "protstartform.h"
 #include "qtports.h"
+#include "requiredtools.h"
 #include "teleform.h"
 #include "tranzform.h"
 #include "xvfbdisplay.h"
@@ -104,11 +105,10 @@ protected:
         wm = nullptr;
     }
     void SetUp() override {
-        if (xvfbDisplay().isEmpty()) GTEST_SKIP() << "no Xvfb server could be started";
-        if (!wm || wm->state() != QProcess::Running) GTEST_SKIP() << "openbox is missing";
-        for (const char* tool : {"xdotool", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is missing";
+        REQUIRE_TOOLS("Xvfb", "openbox", "xdotool", "xprop");
+        if (xvfbDisplay().isEmpty()) return missingPrerequisite("no Xvfb server could be started");
+        if (!wm || wm->state() != QProcess::Running)
+            return missingPrerequisite("openbox could not be started");
         ASSERT_TRUE(dir.isValid());
     }
 

@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "mainwinharness.h"
 #include "overviewform.h"
 #include "qtports.h"
+#include "requiredtools.h"
 #include "xvfbdisplay.h"
 
 namespace {
@@ -36,9 +36,8 @@ std::string shownCaption(const QWidget& w) {
 class VisibleCaption : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (xvfbDisplay().isEmpty()) GTEST_SKIP() << "no Xvfb server could be started";
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "xdotool is missing";
+        REQUIRE_TOOLS("Xvfb", "xdotool");
+        if (xvfbDisplay().isEmpty()) return missingPrerequisite("no Xvfb server could be started");
         ASSERT_TRUE(dir.isValid());
         // As the program starts.
         setProgramNames(QStringLiteral("NAVIRON Diagnose"));

@@ -240,18 +240,18 @@ TEST_P(ErrorClassTest, EmptyAfterTheErrorMemoryIsCleared) {
     form->ShowValues();
     ASSERT_GT(rows(), 0);
     switch (cls) {
-        case 3:
+        case dcKX3117:
             // The class-3 module clears through the view once the unit confirmed.
             form->ClearErrorList();
             EXPECT_EQ(dp.DP_GetValue("OVRERRCNT").Text, "0");
             for (int n = 1; n <= 11; ++n) EXPECT_EQ(dp.DP_GetValue(key("ERRCODE", n)).Value, 0);
             break;
-        case 1:
+        case dcKX3090:
             // The error list read after the delete: count 0 and every code empty.
             codes({}, 0);
             form->ShowValues();
             break;
-        case 2:
+        case dcKX3024:
             set(dp, "OVRERRCNT", "0", 0);
             for (int n = 1; n <= 7; ++n) setCode(dp, n, 0, "");
             form->ShowValues();
@@ -269,7 +269,7 @@ TEST_P(ErrorClassTest, EmptyAfterTheErrorMemoryIsCleared) {
 
 TEST_P(ErrorClassTest, NanAndHugeValuesNeverBreakTheList) {
     const int cls = GetParam();
-    const bool counted = cls <= 3;
+    const bool counted = cls <= dcKX3117;
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     start(cls);
     form->ShowValues();

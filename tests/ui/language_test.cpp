@@ -37,6 +37,9 @@ TEST_F(LanguageTest, EnglishModuleReplacesEngineAndWindowTexts) {
     EXPECT_EQ(RS_NotOpened(), "could not be opened!");
     EXPECT_EQ(TOOL_FileMessage("/tmp/a.txt", RS_NotOpened()),
               "    File a.txt could not be opened!    ");
+    EXPECT_EQ(TOOL_FileMessage("/tmp/a.txt", RS_NotOpened(),
+                               TOOL_ReadRefusalReason(ReadRefusal::TooLarge, 4 << 20)),
+              "    File a.txt could not be opened! (larger than 4 MiB)    ");
     EXPECT_EQ(TOOL_Translate("MAIN_TOOL", "unknown text stays"), "unknown text stays");
     {
         FakeUserInteraction ui;

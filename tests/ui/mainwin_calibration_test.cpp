@@ -83,15 +83,17 @@ TEST(VoltageCalibration, StoresTheVoltageAndAFailedExchangeIsReportedLater) {
     EXPECT_TRUE(t.run->ui.boxes.empty());
     EXPECT_EQ(t.form().kaliForm()->calibration().Req.Step, 0);
 
-    // no answer: the message comes from the GUI loop, and the session goes on
+    // no answer: the unit may have taken the value, which the message from the GUI loop says;
+    // the session goes on
     t.unit.clearRequestFaults();
     t.unit.ignoreRequests(B({0x42}));
     t.run->ui.onBox = [&] { EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path"; };
     const int replies = t.run->replies;
     t.trigger("KAL_Spann");
-    ASSERT_TRUE(
-        t.run->runUntil([&] { return t.box("Spannung konnte nicht kalibriert") >= 0; }, 20000));
-    EXPECT_EQ(t.run->ui.boxes.back().kind, MsgKind::Error);
+    ASSERT_TRUE(t.run->runUntil(
+        [&] { return t.box("Spannung wurde möglicherweise kalibriert") >= 0; }, 20000));
+    EXPECT_EQ(t.run->ui.boxes.back().kind, MsgKind::Warning);
+    EXPECT_EQ(t.box("nicht kalibriert"), -1);
     EXPECT_TRUE(t.form().engine().SessionUp);
     EXPECT_GT(t.run->replies, replies);  // the reply path was watched
 }
@@ -265,7 +267,7 @@ TEST(Co2Adjustment, EndingWithoutANewSpeedRestoresTheStartingSpeedAndSwitchesOff
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.deviceClass == 3)
+        if (c.deviceClass == dcKX3117)
             co2EndsWithoutNewSpeed<SimKX3117Unit>(c.how);
         else
             co2EndsWithoutNewSpeed<SimKX3166Unit>(c.how);

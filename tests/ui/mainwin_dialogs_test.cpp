@@ -305,13 +305,14 @@ TEST_F(MainWindowExtras, FreeTelegramWindowOnEachBus) {
         SimKX3090Unit kx3090;
         SimKX3024Unit kx3024;
         SimKX3166Unit kx3166;
-        ISimControlUnit* unit = c.deviceClass == 1   ? static_cast<ISimControlUnit*>(&kx3090)
-                                : c.deviceClass == 2 ? static_cast<ISimControlUnit*>(&kx3024)
-                                                     : static_cast<ISimControlUnit*>(&kx3166);
+        ISimControlUnit* unit = c.deviceClass == dcKX3090 ? static_cast<ISimControlUnit*>(&kx3090)
+                                : c.deviceClass == dcKX3024
+                                    ? static_cast<ISimControlUnit*>(&kx3024)
+                                    : static_cast<ISimControlUnit*>(&kx3166);
         const auto received = [&] {
-            return c.deviceClass == 1   ? kx3090.received()
-                   : c.deviceClass == 2 ? kx3024.received()
-                                        : kx3166.received();
+            return c.deviceClass == dcKX3090   ? kx3090.received()
+                   : c.deviceClass == dcKX3024 ? kx3024.received()
+                                               : kx3166.received();
         };
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());

@@ -16,6 +16,8 @@
 #include "eolrwform.h"
 #include "mainwinharness.h"
 #include "paramsetfile.h"
+#include "requiredtools.h"
+#include "settingslanguage.h"
 #include "tranzform.h"
 
 namespace {
@@ -45,10 +47,42 @@ protected:
     void trigger(const char* name) { run->form->action(QString::fromLatin1(name))->trigger(); }
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
 
+    // The editor's first heading cells as the user sees them ("|" between), read from the unit.
+    std::string editorHeadings() {
+        QStringList shown;
+        run->form->eolRwForm()->showModal = [&](TDS_EOL_RW_Form& form) {
+            for (int c = 0; c < 3; ++c) shown << form.EOLGrid()->item(0, c)->text();
+            return 0;
+        };
+        trigger("DSATZ_SGtoEDIT");
+        return shown.join('|').toStdString();
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<MainWinRun> run;
     QStringList shownTitles;
 };
+
+// The same with the English module loaded.
+class MainWindowEolEnglish : public MainWindowEol {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+        MainWindowEol::SetUp();
+    }
+    void TearDown() override {
+        run.reset();
+        LANG_Unload();
+    }
+};
+
+TEST_F(MainWindowEol, EditorHeadings) {
+    EXPECT_EQ(editorHeadings(), " Adresse|  00|  01");
+}
+
+TEST_F(MainWindowEolEnglish, EditorHeadings) {
+    EXPECT_EQ(editorHeadings(), " Address|  00|  01");
+}
 
 TEST_F(MainWindowEol, DataSetActionsMoveTheSet) {
     for (const char* a : {"DSATZ_FILEtoSG", "DSATZ_FILEtoEDIT", "DSATZ_FILEtoZWIS",
@@ -136,6 +170,7 @@ TEST_F(MainWindowEol, DataSetActionsMoveTheSet) {
 }
 
 TEST_F(MainWindowEol, EditorKeepsTheChecksumPrintsAndProgramsTheUnit) {
+    REQUIRE_TOOLS("pdftotext");
     TDS_EOL_RW_Form& rw = *run->form->eolRwForm();
     const std::string pdf = path("set.pdf");
     QString checksumShown, emptyShown;

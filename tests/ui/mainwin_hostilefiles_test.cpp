@@ -21,6 +21,7 @@
 #include "protstartform.h"
 #include "safefile.h"
 #include "srecords.h"
+#include "unusablesettings.h"
 #include "zusamfass.h"
 
 namespace {
@@ -214,23 +215,30 @@ TEST_F(MainWindowHostileFiles, EveryReaderAndWriterRefusesWhatIsNoRegularFileAtO
 
 namespace {
 
-// The settings file of a run: a pipe or a folder in its place is set aside and the window
-// comes up on the defaults, saying once which file it could not use; a folder that cannot be
-// written any more gets one message at the exit.
+// The settings file of a run: a pipe, a folder, a binary file or one in UTF-16 in its place is
+// set aside and the window comes up on the defaults, saying once which file it could not use
+// (and nothing at the exit, the file is left as it is); a folder that cannot be written any
+// more gets one message at the exit.
 TEST(MainWindowSettingsFile, OneUnusableFileOneMessageAndTheWindowStillComesUp) {
     struct Case {
         const char* name;
         std::function<void(const std::string& file)> make;
     };
+    const auto write = [](const std::string& f, const QByteArray& bytes) {
+        std::ofstream(f, std::ios::binary).write(bytes.constData(), bytes.size());
+    };
     const Case cases[] = {
         {"named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); }},
         {"folder", [](const std::string& f) { ASSERT_EQ(::mkdir(f.c_str(), 0777), 0); }},
+        {"binary", [&](const std::string& f) { write(f, SETTINGS_BinaryFile()); }},
+        {"UTF-16", [&](const std::string& f) { write(f, SETTINGS_Utf16File()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const std::string file = dir.filePath("TRELUN_10.ini").toStdString();
         c.make(file);
+        const std::string before = HOSTILE_State(file);
         HOSTILE_HangGuard guard(file, std::chrono::milliseconds(3000));
         {
             MainWinRun run(dir.path());
@@ -246,7 +254,7 @@ TEST(MainWindowSettingsFile, OneUnusableFileOneMessageAndTheWindowStillComesUp) 
             run.form->close();
             EXPECT_EQ(run.ui.boxes.size(), 1u) << "said once";
         }
-        EXPECT_EQ(HOSTILE_State(file), c.name == std::string("folder") ? "folder" : "pipe");
+        EXPECT_EQ(HOSTILE_State(file), before);
     }
 }
 

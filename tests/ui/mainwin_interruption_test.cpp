@@ -125,7 +125,7 @@ template <typename Unit>
 void componentCase(Run<Unit>& t, Function fn, Fault fault, bool& wasOn, bool& toldInside) {
     using T = Traits<Unit>;
     if (fn == Function::PumpTest) {
-        if constexpr (T::Class == 2) {
+        if constexpr (T::Class == dcKX3024) {
             t.unit.setTemperatureSensor(false);
             ASSERT_TRUE(t.r().runUntil([&] { return t.dp("OVRTEMP") == "0"; }, 5000));
         }
@@ -137,14 +137,14 @@ void componentCase(Run<Unit>& t, Function fn, Fault fault, bool& wasOn, bool& to
     t.inWindow([&] {
         TKOMP_TEST_Form& w = t.window();
         if (fn == Function::PumpTest) {
-            t.r().ui.answers = T::Class == 2
+            t.r().ui.answers = T::Class == dcKX3024
                                    ? std::deque<int>{MB_OK, MB_NO, MB_YES, MB_OK, MB_OK, MB_OK}
                                    : std::deque<int>{MB_OK, MB_NO};
             w.RadioButton(T::PumpRadio)->click();
             w.Button3()->click();
         } else {
             w.RadioButton(T::KompRadio)->click();
-            if (fn == Function::ComponentPermanent && T::Class != 2) {
+            if (fn == Function::ComponentPermanent && T::Class != dcKX3024) {
                 w.Edit2()->setText(QStringLiteral("0"));
                 t.komp().Edit2Exit();
                 t.r().ui.answers = {MB_YES};
@@ -162,7 +162,7 @@ void componentCase(Run<Unit>& t, Function fn, Fault fault, bool& wasOn, bool& to
 template <typename Unit>
 void co2Case(Run<Unit>& t, int phase, Fault fault, bool& wasOn) {
     using T = Traits<Unit>;
-    const int base = T::Class == 5 ? 10 : 0;
+    const int base = T::Class == dcKX3166 ? 10 : 0;
     auto inject = [&] {
         wasOn = t.r().runUntil([&] { return T::heaterOn(t.unit); }, 5000);
         t.fault(fault, true);
@@ -235,17 +235,23 @@ void runCase(const Case& c) {
     }
     EXPECT_TRUE(wasOn);
     if (c.fn == Function::Voltage) {
-        // Nothing runs: at most one message says the calibration failed or may have been
-        // taken; without one the unit answered in the end and has the value.
+        // Nothing runs: at most one message says the calibration failed (nothing went out) or
+        // may have been taken; without one the unit answered in the end and has the value.
         t.r().runUntil([&] { return t.count("Spannung") > 0; }, 30000);
         t.r().advance(3000);
-        if constexpr (T::Class == 1) {
+        if constexpr (T::Class == dcKX3090) {
             if (t.count("Spannung") == 0) {
                 EXPECT_EQ(t.unit.calibratedMillivolts(), 12600);
             }
         }
         EXPECT_LE(t.count("Spannung"), 1) << dumpBoxes(t.r());
-        EXPECT_EQ(t.count(kInterrupted) + t.count("nicht kalibriert"), t.count("Spannung"));
+        EXPECT_EQ(t.count(kInterrupted) + t.count("möglicherweise kalibriert") +
+                      t.count("nicht kalibriert"),
+                  t.count("Spannung"));
+        // A write the unit got is never told as certainly not taken.
+        if (c.fault != Fault::Pulled) {
+            EXPECT_EQ(t.count("nicht kalibriert"), 0);
+        }
         return;
     }
     EXPECT_TRUE(toldInside);
@@ -260,7 +266,7 @@ void runCase(const Case& c) {
     }
     EXPECT_EQ(t.count("Beenden des Tests"), 0);  // the pump test's finish: it did not end
 
-    if constexpr (T::Class == 4 || T::Class == 5) {
+    if constexpr (T::Class == dcKX3141 || T::Class == dcKX3166) {
         // No keep-alive reaches the unit: its session lapses and the take-over ends.
         ASSERT_TRUE(t.r().runUntil(
             [&] {
@@ -268,7 +274,7 @@ void runCase(const Case& c) {
                 return !t.unit.sessionOpen() && !t.anythingOn();
             },
             130000));
-        if constexpr (T::Class == 5) {
+        if constexpr (T::Class == dcKX3166) {
             for (auto line : {SimKX3166Unit::HS, SimKX3166Unit::UPFA})
                 EXPECT_EQ(t.unit.override(line), 255);
         }
@@ -284,7 +290,7 @@ void runCase(const Case& c) {
     }
     // Classes 1 to 3 keep what was switched on until they are told otherwise (late answers
     // may still have let an off command through).
-    if (T::Class <= 3 && c.fault != Fault::Late &&
+    if (T::Class <= dcKX3117 && c.fault != Fault::Late &&
         (c.fn == Function::ComponentPermanent || c.fn == Function::Co2)) {
         EXPECT_TRUE(t.anythingOn());
     }
@@ -303,7 +309,7 @@ void runCase(const Case& c) {
         t.trigger("DIAG_KOMP_Test");
     }
     EXPECT_TRUE(t.r().runUntil([&] { return !t.anythingOn(); }, 5000));
-    if constexpr (T::Class == 5) {
+    if constexpr (T::Class == dcKX3166) {
         if (c.fn == Function::Co2) {
             EXPECT_TRUE(
                 t.r().runUntil([&] { return t.unit.override(SimKX3166Unit::HS) == 0; }, 5000));

@@ -18,6 +18,7 @@
 #include "kx3117unit.h"
 #include "kx3141unit.h"
 #include "kx3166unit.h"
+#include "menuletters.h"
 #include "servicerun.h"
 #include "settingslanguage.h"
 
@@ -207,19 +208,6 @@ TEST(MainWindowKeys, NoKeyOfTheActionTableIsHeldTwiceAfterEveryWindowAndMenu) {
         QApplication::processEvents();
     }
     ASSERT_TRUE(t.run->runUntil([&] { return t.unit.override(SimKX3166Unit::HS) == 0; }, 5000));
-}
-
-// The letter a menu line is chosen by (the one after a single '&'), lower case; none: empty.
-QString menuLetter(const QString& text) {
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return {};
 }
 
 // Within each menu of the menu bar (and within the bar itself) no two shown lines share their

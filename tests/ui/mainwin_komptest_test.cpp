@@ -4,9 +4,11 @@
 // pump pressure test counts down and switches off, and the faults end as they should.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <array>
 
+#include "boxuser.h"
 #include "diagsession.h"
 #include "komptestform.h"
 #include "komptestpdp.h"
@@ -16,6 +18,7 @@
 #include "kx3141unit.h"
 #include "kx3166unit.h"
 #include "servicerun.h"
+#include "settingslanguage.h"
 
 namespace {
 
@@ -118,6 +121,71 @@ TEST(ComponentTestWindow, Class2RefusedStopOfTheSessionIsAskedAgain) {
     ASSERT_TRUE(t.run->runUntil([&] { return !t.unit.diagnosticSession(); }, 5000));
     for (uint8_t o : t.unit.outputs()) EXPECT_EQ(o, 0);
     EXPECT_TRUE(t.form().engine().SessionUp);
+}
+
+// A refusal names the states from which the class allows the test; class 4 allows it from
+// "Auszustand" and during a test, not from "Einsatzbereit", where the unit rests.
+TEST(ComponentTestWindow, Class4RefusalNamesTheStatesThatAllowTheTest) {
+    struct Case {
+        const char* language;
+        const char* resting;
+        const char* states;
+    };
+    const Case cases[] = {
+        {"DEU", "Einsatzbereit", "im Zustand \"Auszustand\" oder \"Komponententest\" befinden"},
+        {"ENG", "Ready", "in the state \"Off state\" or \"Component test\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const bool english = QLatin1String(c.language) == QLatin1String("ENG");
+        if (english) {
+            ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+        }
+        {
+            ServiceRun<SimKX3141Unit> t;
+            t.start();
+            ASSERT_TRUE(t.run->runUntil([&] { return t.dp("OVRZUSTAND") == c.resting; }, 5000));
+            bool shown = false;
+            t.window().runModal = [&] { return shown = true, 0; };
+            t.trigger("DIAG_KOMP_Test");
+            EXPECT_FALSE(shown);
+            ASSERT_EQ(t.run->ui.boxes.size(), 1u);
+            const ByteString& refusal = t.run->ui.boxes[0].text;
+            EXPECT_NE(refusal.find(c.states), ByteString::npos) << refusal;
+            EXPECT_EQ(refusal.find(c.resting), ByteString::npos) << refusal;
+            // At rest in the first of them, the unit allows the test, and it opens.
+            t.unit.setIdleState(SimKX3141Unit::Off);
+            ASSERT_TRUE(t.run->runUntil([&] { return t.komp().TestAllowed; }, 5000));
+            t.trigger("DIAG_KOMP_Test");
+            EXPECT_TRUE(shown);
+        }
+        if (english) LANG_Unload();
+    }
+}
+
+// Escape on the preparation box ends the test there, as the technician would expect of a box
+// he does not want to go on with: nothing more is asked.
+TEST(ComponentTestWindow, EscapeClosesThePreparationBoxAndEndsTheTest) {
+    ServiceRun<SimKX3117Unit> t(true);  // the program's own boxes
+    t.start();
+    bool shown = false;
+    t.window().runModal = [&] { return shown = true, 0; };
+    QStringList seen;
+    BoxUser user({[&](QMessageBox& box) {
+                      seen << box.text();
+                      QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                      QApplication::sendEvent(&box, &key);
+                      EXPECT_FALSE(box.isVisible());
+                  },
+                  [&](QMessageBox& box) {
+                      seen << box.text();
+                      BoxUser::press(box, QMessageBox::Cancel);
+                  }});
+    t.trigger("DIAG_KOMP_Test");
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen[0].contains(QStringLiteral("Vorbereitung des Komponententests")));
+    EXPECT_EQ(seen.size(), 1) << seen.join('\n').toStdString();
+    EXPECT_FALSE(shown);
 }
 
 TEST(ComponentTestWindow, Class3NeedsTheTestPlug) {

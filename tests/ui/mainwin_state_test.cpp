@@ -141,6 +141,29 @@ TEST_F(MainWindowState, ActionsFollowLinkSessionAndClass) {
     }
 }
 
+// A menu of the bar with no line for the class is disabled instead of dropping down empty,
+// and comes back with a class that has lines in it.
+TEST_F(MainWindowState, MenusWithoutALineForTheClassAreDisabled) {
+    const char* const menus[] = {"Diagnose1", "Ansicht1", "Steuerung1", "Kalibrierung1",
+                                 "Extras1",   "Fenster1", "Hilfe1"};
+    // Per class, each session coming from class 0 (5 once more after 6): '1' enabled, '0'
+    // disabled, in the order above.
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0, "1111111"}, {1, "1111111"}, {2, "1110111"}, {3, "1111111"},
+        {4, "1110111"}, {5, "1111111"}, {6, "1100111"}, {5, "1111111"},
+    };
+    for (const auto& [cls, enabled] : cases) {
+        apply(true, false, 0);
+        apply(true, cls != 0, cls);
+        for (size_t i = 0; i < std::size(menus); ++i) {
+            QMenu* m = run.form->menu(QString::fromLatin1(menus[i]));
+            ASSERT_NE(m, nullptr) << menus[i];
+            EXPECT_EQ(m->menuAction()->isEnabled(), enabled[i] == '1')
+                << "class " << int(cls) << ": " << menus[i];
+        }
+    }
+}
+
 TEST_F(MainWindowState, ToolBarShowsNoSeparatorsSideBySide) {
     // What the bar shows, left to right: 'b' a button, '|' a separator.
     const auto bar = [this] {
@@ -149,8 +172,8 @@ TEST_F(MainWindowState, ToolBarShowsNoSeparatorsSideBySide) {
             if (a->isVisible()) shown += a->isSeparator() ? '|' : 'b';
         return shown;
     };
-    for (uint8_t cls = 0; cls <= 6; ++cls) {
-        apply(true, cls != 0, cls);
+    for (uint8_t cls = dcNone; cls <= dcLoader; ++cls) {
+        apply(true, cls != dcNone, cls);
         const std::string shown = bar();
         SCOPED_TRACE("class " + std::to_string(cls) + ": " + shown);
         EXPECT_EQ(shown.find("||"), std::string::npos);
@@ -298,7 +321,7 @@ TEST_F(MainWindowState, BroadcastReportsTheWindowItHasJustTold) {
         const Held& h = it->second;
         const bool told = hook == QLatin1String("SetLinkState")
                               ? h.ready()
-                              : h.deviceClass && h.deviceClass() == 1;
+                              : h.deviceClass && h.deviceClass() == dcKX3090;
         if (!told) notYetTold.push_back(call);
     };
     apply(true, true, 1);

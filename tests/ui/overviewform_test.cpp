@@ -348,7 +348,7 @@ TEST_P(OverviewClassTest, PointsNotYetReceivedShowEmptyTexts) {
         EXPECT_TRUE(shown(QStringLiteral("Image%1").arg(l.image))) << "the off picture, once";
         EXPECT_EQ(image(l.image)->picture() % 2, 0);
     }
-    EXPECT_EQ(str(text("Panel303")), x.cls == 1 ? " Fehler " : "");
+    EXPECT_EQ(str(text("Panel303")), x.cls == dcKX3090 ? " Fehler " : "");
 }
 
 TEST_P(OverviewClassTest, NanAndHugeValuesSaturate) {

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <ctime>
 
+#include "deviceclass.h"
 #include "fakeui.h"
 #include "settings.h"
 #include "settingslanguage.h"
@@ -124,7 +125,7 @@ TEST_F(ProtokollTest, StateChangesNameBothStatesOfTheClass) {
     form.LogStateChange(6, 1, 2);   // no state texts for this class
     form.LogStateChange(0, 1, 2);
     EXPECT_EQ(form.lineCount(), 0);
-    for (uint8_t cls = 1; cls <= 5; ++cls) form.LogStateChange(cls, 0, 12);
+    for (uint8_t cls = dcKX3090; cls <= dcKX3166; ++cls) form.LogStateChange(cls, 0, 12);
     ASSERT_EQ(form.lineCount(), 5);
     EXPECT_EQ(line(0), "(K1S0 -> K1S12)");
     EXPECT_EQ(line(4), "(K5S0 -> K5S12)");

@@ -137,6 +137,49 @@ TEST(MessageBoxHelp, ShowsTheTopicAndKeepsTheBoxUntilOkOrCancel) {
     EXPECT_EQ(plain.stepsDone(), 1u);
 }
 
+// Escape and the close box close every box, and never with its consent: Cancel, else No; a
+// box that offers only OK (with or without Help) closes with none of its buttons. The box
+// shows only the buttons it offers.
+TEST(MessageBoxEscape, ClosesEveryBoxWithoutConsent) {
+    struct Case {
+        int buttons;
+        int help;
+        int result;
+    };
+    const Case cases[] = {
+        {MB_OK, 0, MB_NONE},
+        {MB_OK, 104, MB_NONE},
+        {MB_OK | MB_CANCEL, 0, MB_CANCEL},
+        {MB_OK | MB_CANCEL, 104, MB_CANCEL},
+        {MB_YES | MB_NO, 0, MB_NO},
+        {MB_YES | MB_NO, 314, MB_NO},
+        {MB_YES | MB_NO | MB_CANCEL, 0, MB_CANCEL},
+    };
+    QtUserInteraction ui(nullptr);
+    for (const Case& c : cases) {
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << ", help " << c.help
+                                            << (closeBox ? ", close box" : ", Escape"));
+            int shown = 0;
+            BoxUser user({[&](QMessageBox& box) {
+                for (QAbstractButton* b : box.buttons()) shown += b->isVisible();
+                if (closeBox) {
+                    box.close();
+                } else {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(&box, &key);
+                }
+                // Closed by the key itself, not by the user's clean-up afterwards.
+                EXPECT_FALSE(box.isVisible());
+            }});
+            EXPECT_EQ(ui.messageBox(MsgKind::Information, "     Text     ", c.buttons, c.help),
+                      c.result);
+            EXPECT_EQ(user.stepsDone(), 1u);
+            EXPECT_EQ(shown, __builtin_popcount(c.buttons) + (c.help > 0));
+        }
+    }
+}
+
 // A box is as wide as its longest line: the lines the text is laid out in stay whole, no word
 // is left on a line of its own; a line wider than the screen wraps within it.
 TEST(MessageBoxSize, TheTextKeepsItsLines) {

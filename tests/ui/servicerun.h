@@ -15,9 +15,10 @@
 template <typename Unit>
 class ServiceRun {
 public:
-    ServiceRun() {
+    // programBoxes: the program's own message boxes instead of the scripted ones.
+    explicit ServiceRun(bool programBoxes = false) {
         EXPECT_TRUE(dir.isValid());
-        run = std::make_unique<MainWinRun>(dir.path(), true, &unit);
+        run = std::make_unique<MainWinRun>(dir.path(), true, &unit, programBoxes);
     }
     void start(int row = -1) {
         run->showReady();

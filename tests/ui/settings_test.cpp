@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "hostilefiles.h"
+#include "unusablesettings.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ TEST_F(SettingsTest, AStoreThatCannotBeUsedIsSetAsideAndTheRunStartsOnDefaults) 
              writeFile("[USB]\nDevice=NV1\n");
              ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
          }},
+        {"UTF-16", [this](const QString&) { writeFile(SETTINGS_Utf16File()); }},
+        {"binary", [this](const QString&) { writeFile(SETTINGS_BinaryFile()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,9 +221,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeUsedIsSetAsideAndTheRunStartsOnDefaults) 
                 << s->problem().toStdString();
             EXPECT_TRUE(s->problem().endsWith(
                 ").     \r\n     Das Programm startet mit den Grundeinstellungen.     "));
-            // The file is left as it was, also at the end of the run.
+            // The file is left as it was, also at the end of the run, without a word then.
             s->FormPlacement[2].Top = 99;
             EXPECT_FALSE(s->SETTINGS_Save());
+            EXPECT_TRUE(s->problem().isEmpty()) << s->problem().toStdString();
         }
         EXPECT_EQ(HOSTILE_State(path().toStdString()), before);
     }

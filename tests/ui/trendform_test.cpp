@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "printing.h"
+#include "requiredtools.h"
 #include "viewdata.h"
 #include "viewtestsupport.h"
 
@@ -110,7 +111,7 @@ TEST_F(TrendForm, ClassOneSeriesOnTheChart) {
 
 TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
     make(1);
-    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("S&top"));
     EXPECT_TRUE(form->CLR_Button()->isEnabled());
     EXPECT_EQ(form->Chart()->interactions(), QCP::Interactions());
     run(10);
@@ -130,7 +131,7 @@ TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
     EXPECT_EQ(form->Chart()->xAxis->label(), QStringLiteral("Zeit [0..20s]"));
 
     form->HOLD_Button()->click();
-    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("S&tart"));
     EXPECT_TRUE(form->Chart()->interactions().testFlag(QCP::iRangeDrag));
     EXPECT_TRUE(form->Chart()->interactions().testFlag(QCP::iRangeZoom));
     form->Chart()->xAxis->setRange(now - 5, now - 2);  // the user zooms in
@@ -219,6 +220,7 @@ PdfPage pdfWords(const QString& pdf) {
 // every text on the page within the printer's margins, no glyph larger than 14 pt or too small
 // to read, no two texts over each other; the window's own chart unchanged afterwards.
 TEST_F(TrendForm, PrintedChartFitsThePageWithLegibleTexts) {
+    REQUIRE_TOOLS("pdftotext");
     struct Case {
         int deviceClass;
         bool landscape;
@@ -266,7 +268,7 @@ TEST_F(TrendForm, PrintedChartFitsThePageWithLegibleTexts) {
         for (const PdfWord& w : page.words) texts << w.text;
         for (const char* expected : {"BM", "HS", "UB", "Zeit", "[0..1min]"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
-        EXPECT_EQ(texts.contains(QStringLiteral("SPAR1")), c.deviceClass == 3);
+        EXPECT_EQ(texts.contains(QStringLiteral("SPAR1")), c.deviceClass == dcKX3117);
         for (size_t i = 0; i < page.words.size(); ++i) {
             const PdfWord& w = page.words[i];
             const std::string word = w.text.toStdString();

@@ -399,19 +399,19 @@ void setCode(DataPointTable& dp, int n, long double code, const ByteString& text
 void registerClass(DataPointTable& dp, int deviceClass, const ByteString& tempUnit) {
     dp.DP_Clear();
     switch (deviceClass) {
-        case 1:
+        case dcKX3090:
             registerClass1(dp, tempUnit);
             break;
-        case 2:
+        case dcKX3024:
             registerClass2(dp, tempUnit);
             break;
-        case 3:
+        case dcKX3117:
             registerClass3(dp, tempUnit);
             break;
-        case 4:
+        case dcKX3141:
             registerClass4(dp, tempUnit);
             break;
-        case 5:
+        case dcKX3166:
             registerClass5(dp, tempUnit);
             break;
         default:
@@ -422,19 +422,19 @@ void registerClass(DataPointTable& dp, int deviceClass, const ByteString& tempUn
 void fillClass(DataPointTable& dp, int deviceClass) {
     registerClass(dp, deviceClass);
     switch (deviceClass) {
-        case 1:
+        case dcKX3090:
             fill1(dp);
             break;
-        case 2:
+        case dcKX3024:
             fill2(dp);
             break;
-        case 3:
+        case dcKX3117:
             fill3(dp);
             break;
-        case 4:
+        case dcKX3141:
             fill4(dp);
             break;
-        case 5:
+        case dcKX3166:
             fill5(dp);
             break;
         default:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 
 namespace viewdata {
 

@@ -61,7 +61,7 @@ TEST(ViewScreens, ClassOneHeaterInTheMainWindow) {
 
 // The other classes' layouts, painted the same way.
 TEST(ViewScreens, EveryClass) {
-    for (int cls = 1; cls <= 5; ++cls) {
+    for (int cls = dcKX3090; cls <= dcKX3166; ++cls) {
         DataPointTable dp;
         RecordingContext rec;
         viewdata::fillClass(dp, cls);

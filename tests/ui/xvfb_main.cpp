@@ -1,8 +1,8 @@
 // One QApplication on a real X display for every test of this executable: a private Xvfb
 // server started for the run (no window manager), the xcb platform as on a workshop
 // computer. Where Xvfb is missing the application runs offscreen and xvfbDisplay() is empty,
-// so the tests can skip. Tests never touch the user's settings (test mode moves Qt's standard
-// places aside).
+// so the tests that need the display skip (under CI they fail, see requiredtools.h). Tests
+// never touch the user's settings (test mode moves Qt's standard places aside).
 #include <gtest/gtest.h>
 
 #include <QApplication>

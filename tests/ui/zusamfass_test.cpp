@@ -17,6 +17,7 @@
 
 #include "charset.h"
 #include "printing.h"
+#include "requiredtools.h"
 #include "settingslanguage.h"
 #include "viewtestsupport.h"
 
@@ -230,7 +231,13 @@ TEST_F(SummaryTest, OpenFailures) {
     form->ZUSAM_OpenReport();
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].kind, MsgKind::Error);
-    EXPECT_EQ(ui.boxes[1].text, "    Datei big.txt konnte nicht geöffnet werden!    ");
+    EXPECT_EQ(ui.boxes[1].text,
+              "    Datei big.txt konnte nicht geöffnet werden! (größer als 4 MiB)    ");
+    // a file of the system that gives no size reads as empty, though it is not
+    choose("/proc/self/status");
+    form->ZUSAM_OpenReport();
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[2].text, "    Datei status konnte nicht geöffnet werden!    ");
     EXPECT_TRUE(shown.empty()) << "the window stays unshown";
 }
 
@@ -251,6 +258,7 @@ QString run(const QString& program, const QStringList& args) {
 }
 
 TEST_F(SummaryTest, PrintToPdfFileHoldsTheReport) {
+    REQUIRE_TOOLS("pdftotext", "pdfinfo", "pdffonts");
     const std::string pdf = path("report.pdf");
     typed = "Kunde Müller";
     PrintChoice toFile;
@@ -286,6 +294,7 @@ TEST_F(SummaryTest, PrintToPdfFileHoldsTheReport) {
 namespace {
 
 TEST(Printing, ChoiceOfTheDialogDecidesPageAndTarget) {
+    REQUIRE_TOOLS("pdftotext", "pdfinfo");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     struct Case {

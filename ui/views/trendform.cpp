@@ -91,11 +91,13 @@ void TANSI_TREND_Form::FormCreate() {
     m_combo->addItems({tr("20 s"), tr("30 s"), tr("1 Minute"), tr("2 Minuten"), tr("5 Minuten"),
                        tr("10 Minuten"), tr("20 Minuten"), tr("30 Minuten")});
     m_zeitLabel->setBuddy(m_combo);
+    // The buttons' letters are none of the menu bar's: the chart is an MDI child of the main
+    // window, so a letter held by both would take Alt+letter away from the menu.
     m_clr = new QPushButton(tr("&Löschen"), panel);
     m_clr->setObjectName(QStringLiteral("CLR_Button"));
     m_hold = new QPushButton(panel);
     m_hold->setObjectName(QStringLiteral("HOLD_Button"));
-    m_print = new QPushButton(tr("&Drucken"), panel);
+    m_print = new QPushButton(tr("D&rucken"), panel);
     m_print->setObjectName(QStringLiteral("PRINT_Button"));
     row->addWidget(m_zeitLabel);
     row->addWidget(m_combo);
@@ -229,7 +231,10 @@ void TANSI_TREND_Form::PRINT_ButtonClick() {
     QPrinter printer(QPrinter::HighResolution);
     UI_ApplyPrintChoice(printer, *choice);
     printer.setDocName(windowTitle());
-    if (!TREND_Print(printer)) UI_ReportPrintFailure(*context().ui, *choice);
+    const auto paint = [&] { return TREND_Print(printer); };
+    int error = 0;
+    if (!UI_Print(printer, *choice, paint, &error))
+        UI_ReportPrintFailure(*context().ui, *choice, error);
 }
 
 bool TANSI_TREND_Form::TREND_Print(QPrinter& printer) {
@@ -290,7 +295,7 @@ void TANSI_TREND_Form::applyControls() {
     m_hold->setEnabled(on);
     m_print->setEnabled(on);
     const bool running = m_rec.Running();
-    m_hold->setText(running ? tr("&Stop") : tr("&Start"));
+    m_hold->setText(running ? tr("S&top") : tr("S&tart"));
     // Zoom and pan only while the display is held.
     m_chart->setInteractions(running ? QCP::Interactions()
                                      : QCP::Interactions(QCP::iRangeDrag | QCP::iRangeZoom));

@@ -136,8 +136,9 @@ void TZUSAMFASS_Form::ZUSAM_OpenReport() {
     fileName() = chosen.Text;
     if (chosen.Invalid) return;
     ByteString report;
-    if (!ZUSAM_ReadReport(chosen.Text, report)) {
-        m_ctx.ui->messageBox(MsgKind::Error, TOOL_FileMessage(chosen.Text, RS_NotOpened()), MB_OK);
+    if (ByteString reason; !ZUSAM_ReadReport(chosen.Text, report, &reason)) {
+        m_ctx.ui->messageBox(MsgKind::Error, TOOL_FileMessage(chosen.Text, RS_NotOpened(), reason),
+                             MB_OK);
         return;
     }
     setReportText(report);
@@ -159,8 +160,10 @@ void TZUSAMFASS_Form::ZUSAM_SaveReport() {
     if (chosen.Invalid || !ZUSAM_AskRemark()) return;
     ZUSAM_BuildReport();
     // The old report is replaced only by a completely written new one.
-    if (!ZUSAM_WriteReport(chosen.Text, reportText()))
-        m_ctx.ui->messageBox(MsgKind::Error, TOOL_FileMessage(chosen.Text, RS_NotCreated()), MB_OK);
+    if (int error = 0; !ZUSAM_WriteReport(chosen.Text, reportText(), &error))
+        m_ctx.ui->messageBox(MsgKind::Error,
+                             TOOL_FileMessage(chosen.Text, RS_NotCreated(), TOOL_ErrorText(error)),
+                             MB_OK);
 }
 
 void TZUSAMFASS_Form::ZUSAM_PrintReport() {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "betriebform.h"
+#include "datalisttables.h"
 #include "errorform.h"
 #include "konfigform.h"
 #include "layout.h"
@@ -177,6 +180,54 @@ TEST_P(ValueColumn, ShowsItsLongestTextWholeWhileThereIsRoom) {
     GetParam().show(*form);
     resizeTo(1000);
     EXPECT_EQ(list->columnWidth(1), byHand);
+}
+
+// Device information in narrow windows, with long names and the values a unit sends padded
+// with leading blanks or of wide digits: each value shows at least its first 8 characters after
+// the blanks (the whole value where it has no more), read from the text the cell cuts to the
+// room its column leaves it.
+TEST(ValueColumnStart, PaddedAndDigitValuesKeepTheirFirstCharacters) {
+    DataPointTable dp;
+    RecordingContext rec;
+    TANSI_KONFIG_Form form(dp, rec.context());
+    form.resize(600, 500);
+    form.show();
+    QTreeWidget* list = form.list();
+    const DataListKeys& keys = KONFIG_RowKeys(1);
+    const char* const values[] = {"          KX3141", "   S-BUS V1.3", "1122334455667788",
+                                  "0012345678", "    42"};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        dp.DP_Register(keys[i], "Steuergeräte-Identnummer " + std::to_string(i), "");
+        dp.DP_SetValue(keys[i], 0, values[i % std::size(values)], 0);
+    }
+    form.SetLinkState(true);
+    form.SetDeviceClass(1);
+    form.ShowValues();
+    const QFontMetrics fm(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    // the characters one reads: neither the padding blanks nor the ellipsis
+    const auto readable = [](QString t) {
+        t.remove(QChar(0x2026));
+        int blanks = 0;
+        while (blanks < t.size() && t.at(blanks).isSpace()) ++blanks;
+        return static_cast<int>(t.size()) - blanks;
+    };
+    for (int width : {260, 280, 320, 360}) {
+        form.resize(width, 305);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        const int room = list->columnWidth(1) - 2 * margin;
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const QString text = list->topLevelItem(r)->text(1);
+            const QString shown = fm.elidedText(text, Qt::ElideRight, room);
+            EXPECT_GE(readable(shown), std::min(8, readable(text)))
+                << "\"" << str(text) << "\" shown as \"" << str(shown) << "\"";
+        }
+        EXPECT_LE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2),
+                  list->viewport()->width())
+            << "every column in sight";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ValueColumn, ::testing::ValuesIn(kLists),

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -30,6 +31,7 @@
 #include "overviewform.h"
 #include "protokoll.h"
 #include "settings.h"
+#include "settingslanguage.h"
 #include "trendform.h"
 
 namespace {
@@ -121,39 +123,51 @@ Needs needsOf(const QTreeWidget* list) {
     return n;
 }
 
-// The width that shows the first `chars` characters of every text of the column, with the
-// ellipsis (the whole text where that is not wider).
+// The width that shows the first `chars` characters of every text of the column (a value's
+// after the blanks it is padded with), with the ellipsis (the whole text where that is not wider):
+// the least room in which the cut text keeps them.
 int startWidth(const QTreeWidget* list, int column, int chars) {
     const QFontMetrics fm(list->font());
     int widest = 0;
     for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(list)); *i; ++i) {
         const QString text = (*i)->text(column);
         if (text.isEmpty()) continue;
-        const int padding = cellHint(list, *i, column) - fm.horizontalAdvance(text);
-        const int shown = std::min(fm.horizontalAdvance(text),
-                                   fm.horizontalAdvance(text.left(chars) + QChar(0x2026)));
+        const int whole = fm.horizontalAdvance(text);
+        const int padding = cellHint(list, *i, column) - whole;
+        int blanks = 0;
+        while (column == 1 && blanks < text.size() && text.at(blanks).isSpace()) ++blanks;
+        int shown = std::min(whole, fm.horizontalAdvance(text.left(blanks + chars)));
+        while (shown < whole && fm.elidedText(text, Qt::ElideRight, shown).size() <= blanks + chars)
+            ++shown;
         widest = std::max(widest, padding + shown);
     }
     return widest;
 }
 
-// Every text of the column shows at least min(chars, its length) characters, read from the
-// column's width and the font: its first characters and the ellipsis fit, or it is whole.
+// Every text of the column shows at least min(chars, its length) of the characters one reads,
+// as the cell draws it: the text cut to the room the column leaves it, with the ellipsis. The
+// blanks a unit pads a value with take room in its right-aligned cell but show nothing, so they
+// do not count (a name's blanks indent the error list's entries and count).
 void expectColumnReadable(const QTreeWidget* list, int column, int chars, const std::string& what) {
     const QFontMetrics fm(list->font());
     const int width = list->columnWidth(column);
+    // the cell's text keeps this margin on either side
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const auto readable = [column](QString t) {
+        t.remove(QChar(0x2026));
+        int blanks = 0;
+        while (column == 1 && blanks < t.size() && t.at(blanks).isSpace()) ++blanks;
+        return static_cast<int>(t.size()) - blanks;
+    };
     for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(list)); *i; ++i) {
         const QString text = (*i)->text(column);
-        if (text.isEmpty()) continue;
-        const int padding = cellHint(list, *i, column) - fm.horizontalAdvance(text);
+        if (readable(text) == 0) continue;
         const int indent = column == 0 ? indentOf(*i, list->indentation()) : 0;
-        const int room = width - indent - padding;
-        const int k = std::min<int>(chars, static_cast<int>(text.size()));
-        // (a text one character longer than that may be as narrow whole)
-        const int shown = std::min(fm.horizontalAdvance(text),
-                                   fm.horizontalAdvance(text.left(k) + QChar(0x2026)));
-        EXPECT_LE(shown, room) << what << " column " << column << " \"" << text.toStdString()
-                               << "\" in " << width << " px";
+        const int room = width - indent - 2 * margin;
+        const QString shown = fm.elidedText(text, Qt::ElideRight, room);
+        EXPECT_GE(readable(shown), std::min(chars, readable(text)))
+            << what << " column " << column << " \"" << text.toStdString() << "\" shown as \""
+            << shown.toStdString() << "\" in " << width << " px";
     }
 }
 
@@ -230,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, ListColumnsInTheMainWindow, ::testing::ValuesI
 struct ScreenCase {
     int deviceClass;
     QSize window;
+    const char* language = "DEU";
 };
 class ArrangementsInTheMainWindow : public ::testing::TestWithParam<ScreenCase> {
 protected:
@@ -240,6 +255,14 @@ protected:
 // with the telegram log up too, each tiling; the lists' names and values readable in each.
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
+    const bool english = QLatin1String(GetParam().language) == QLatin1String("ENG");
+    if (english) ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+    struct Unload {
+        bool loaded;
+        ~Unload() {
+            if (loaded) LANG_Unload();
+        }
+    } unload{english};
     Session s(c, dir.path(), GetParam().window);
     ASSERT_TRUE(s.up);
     TMAIN_Form& f = s.form();
@@ -278,14 +301,20 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ArrangementsInTheMainWindow,
-                         ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{2, {1366, 768}},
-                                           ScreenCase{3, {1366, 768}}, ScreenCase{4, {1366, 768}},
-                                           ScreenCase{5, {1366, 768}}, ScreenCase{1, {1600, 1000}},
-                                           ScreenCase{5, {1600, 1000}}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return "Class" + std::to_string(info.param.deviceClass) + "At" +
-                                    std::to_string(info.param.window.width());
-                         });
+// The small laptop's screen for every class, classes 2-5 in English too (the English names and
+// values differ in length), and a larger screen.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ArrangementsInTheMainWindow,
+    ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{2, {1366, 768}},
+                      ScreenCase{3, {1366, 768}}, ScreenCase{4, {1366, 768}},
+                      ScreenCase{5, {1366, 768}}, ScreenCase{2, {1366, 768}, "ENG"},
+                      ScreenCase{3, {1366, 768}, "ENG"}, ScreenCase{4, {1366, 768}, "ENG"},
+                      ScreenCase{5, {1366, 768}, "ENG"}, ScreenCase{1, {1600, 1000}},
+                      ScreenCase{5, {1600, 1000}}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        return "Class" + std::to_string(info.param.deviceClass) + "At" +
+               std::to_string(info.param.window.width()) +
+               (std::string(info.param.language) == "DEU" ? "" : info.param.language);
+    });
 
 }  // namespace

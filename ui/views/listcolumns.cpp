@@ -176,15 +176,24 @@ ListColumnNeeds VIEW_ListColumnNeeds(const QTreeView* list) {
     ListColumnNeeds need{widest(kName), widest(kValue), widest(kUnit), 0, 0};
     // Every row counts, not only those in sight, and so do the first characters of each
     // row's name and value, as wide as the cell shows them (the whole text where that is not
-    // wider).
+    // wider). Some units pad their values with leading blanks (the identification's fields):
+    // in the right-aligned cell the blanks take room but show nothing, so a value's characters
+    // are counted after them (a name's leading blanks indent the error list's entries and
+    // count). The cell cuts a text as the font metrics' elided text does, which keeps a
+    // character only while it ends short of the room left beside the ellipsis: the width is
+    // the one it keeps them in, not only their glyphs' width.
     const QFontMetrics fm(list->font());
-    const auto startWidth = [&](const QModelIndex& index, int chars, int indent) {
+    const auto startWidth = [&](const QModelIndex& index, int chars, int indent, bool padded) {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty()) return 0;
-        const int padding = view->sizeHintForIndex(index).width() - fm.horizontalAdvance(text);
         const int whole = fm.horizontalAdvance(text);
-        const int start =
-            text.size() <= chars ? whole : fm.horizontalAdvance(text.left(chars) + QChar(0x2026));
+        const int padding = view->sizeHintForIndex(index).width() - whole;
+        int blanks = 0;
+        while (padded && blanks < text.size() && text.at(blanks).isSpace()) ++blanks;
+        const int shown = blanks + chars;
+        if (text.size() <= shown) return indent + padding + whole;
+        int start = fm.horizontalAdvance(text.left(shown) + QChar(0x2026));
+        while (start < whole && fm.elidedText(text, Qt::ElideRight, start).size() <= shown) ++start;
         return indent + padding + std::min(whole, start);
     };
     const auto cellWidth = [&](const QModelIndex& index, int indent) {
@@ -200,8 +209,10 @@ ListColumnNeeds VIEW_ListColumnNeeds(const QTreeView* list) {
             need.name = std::max(need.name, cellWidth(name, indent));
             need.value = std::max(need.value, cellWidth(value, 0));
             need.unit = std::max(need.unit, cellWidth(model->index(row, kUnit, parent), 0));
-            need.nameStart = std::max(need.nameStart, startWidth(name, ListNameStartChars, indent));
-            need.valueStart = std::max(need.valueStart, startWidth(value, ListValueStartChars, 0));
+            need.nameStart =
+                std::max(need.nameStart, startWidth(name, ListNameStartChars, indent, false));
+            need.valueStart =
+                std::max(need.valueStart, startWidth(value, ListValueStartChars, 0, true));
             walk(name, indent + list->indentation());
         }
     };

@@ -32,7 +32,8 @@ void VIEW_FitListColumns(QTreeView* list, int unitMinimum);
 
 // The width each column of the list needs for its widest text (the header's included), and
 // the width that shows the first characters of every name (12) and value (8) with an ellipsis
-// (a shorter text whole): what the columns keep before either is cut further.
+// (a shorter text whole; a value's characters counted after the blanks it is padded with):
+// what the columns keep before either is cut further.
 struct ListColumnNeeds {
     int name = 0;
     int value = 0;

@@ -94,6 +94,37 @@ void expectEveryViewInSight(TMAIN_Form& f, const std::string& what) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << what;
 }
 
+// A first run, maximised on the screen, with a session of the boot loader (class 6), then one of
+// the class-5 unit put on the same adapter in its place.
+struct ClassChangeRun {
+    explicit ClassChangeRun(const QString& folder) : run(folder, true, inBootLoader(loader)) {}
+    static SimKX3166Unit* inBootLoader(SimKX3166Unit& unit) {
+        unit.startInBootLoader();
+        return &unit;
+    }
+    void changeClass() {
+        run.form->resize(1366, 768);
+        run.showReady();
+        TMAIN_Form& f = *run.form;
+        settle();
+        f.action(QStringLiteral("DIAG_Start"))->trigger();
+        ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+        ASSERT_EQ(f.engine().DeviceClass, 6);
+        run.advance(2000);
+        f.action(QStringLiteral("DIAG_Stop"))->trigger();
+        ASSERT_TRUE(run.runUntil([&] { return !f.engine().SessionUp; }, 20000));
+        run.sim.attachUnit(run.adapter, &kx3166);
+        f.action(QStringLiteral("DIAG_Start"))->trigger();
+        ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+        ASSERT_EQ(f.engine().DeviceClass, 5);
+        run.advance(3000);
+    }
+
+    SimKX3166Unit loader;
+    MainWinRun run;
+    SimKX3166Unit kx3166;
+};
+
 class WindowPlacement : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -230,24 +261,10 @@ TEST_F(WindowPlacement, AMaximisedViewIsRestoredMaximised) {
 // A session of the boot loader (class 6), then one of the class-5 unit: after a cascade, each
 // tiling keeps every view in sight, and the view menu brings a view into sight.
 TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
-    SimKX3166Unit loader;
-    loader.startInBootLoader();
-    MainWinRun run(dir.path(), true, &loader);
-    run.form->resize(1366, 768);  // a first run: maximised on the screen
-    run.showReady();
+    ClassChangeRun change(dir.path());
+    ASSERT_NO_FATAL_FAILURE(change.changeClass());
+    MainWinRun& run = change.run;
     TMAIN_Form& f = *run.form;
-    settle();
-    f.action(QStringLiteral("DIAG_Start"))->trigger();
-    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
-    run.advance(2000);
-    f.action(QStringLiteral("DIAG_Stop"))->trigger();
-    ASSERT_TRUE(run.runUntil([&] { return !f.engine().SessionUp; }, 20000));
-    SimKX3166Unit kx3166;
-    run.sim.attachUnit(run.adapter, &kx3166);
-    f.action(QStringLiteral("DIAG_Start"))->trigger();
-    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
-    ASSERT_EQ(f.engine().DeviceClass, 5);
-    run.advance(3000);
     f.WIN_PDataExecute();
     settle();
     for (const char* name : {"WindowCascade1", "WindowTileHorizontal1", "WindowCascade1",
@@ -267,6 +284,50 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
     EXPECT_TRUE(view.intersects(overview->geometry())) << mdiRectText(overview->geometry());
     EXPECT_TRUE(view.contains(overview->geometry().topLeft())) << mdiRectText(overview->geometry());
     EXPECT_EQ(f.mdiArea()->activeSubWindow(), overview);
+    f.close();
+}
+
+// The same change of class with the views brought to the front from the view menu first, as a
+// technician does while looking at them. Only views next to each other in the front-to-back order
+// can share a row, and at 1366 x 768 an order with the trend chart and the overview apart has no
+// such grouping that fits: the tiling still keeps every view in sight, never stacking them full
+// width with some below the area's bottom.
+TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder) {
+    using Entry = void (TMAIN_Form::*)();
+    const Entry devinfo = &TMAIN_Form::WIN_SDataExecute, overview = &TMAIN_Form::WIN_ODataExecute,
+                opdata = &TMAIN_Form::WIN_BDataExecute, trend = &TMAIN_Form::WIN_TDataExecute,
+                errors = &TMAIN_Form::WIN_LISTExecute;
+    // The view menu's entries in the order they are chosen: the last one ends in front.
+    const std::vector<std::pair<const char*, std::vector<Entry>>> orders = {
+        {"errors, trend, operating data, overview, device info",
+         {devinfo, overview, opdata, trend, errors}},
+        {"device info, overview, errors, trend, operating data",
+         {opdata, trend, errors, overview, devinfo}},
+        {"trend, device info, overview, errors, operating data",
+         {opdata, errors, overview, devinfo, trend}},
+    };
+    ClassChangeRun change(dir.path());
+    ASSERT_NO_FATAL_FAILURE(change.changeClass());
+    MainWinRun& run = change.run;
+    TMAIN_Form& f = *run.form;
+    auto* overviewChild = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
+    for (const auto& [order, entries] : orders) {
+        for (const Entry e : entries) (f.*e)();
+        settle();
+        for (const char* name :
+             {"WindowCascade1", "WindowTileHorizontal1", "WindowCascade1", "WindowTileVertical1"}) {
+            f.action(QString::fromLatin1(name))->trigger();
+            run.advance(1500);
+            settle();
+            if (name[6] == 'T') expectEveryViewInSight(f, std::string(name) + " after " + order);
+        }
+        // The view menu brings the overview to the front in sight.
+        f.WIN_ODataExecute();
+        settle();
+        EXPECT_EQ(f.mdiArea()->activeSubWindow(), overviewChild) << order;
+        EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(overviewChild->geometry()))
+            << order << ": " << mdiRectText(overviewChild->geometry());
+    }
     f.close();
 }
 

@@ -246,12 +246,20 @@ int cellCase(int deviceClass, Fault fault, int at) {
     const int checksumTold = countBoxes(rig.h.ui, kChecksum);
     EXPECT_EQ(rig.h.boxesInReplyPath, 0);
     // What is shown as the cell's content is the cell's.
-    if (!shown.empty()) EXPECT_EQ(shown, BUS_Hex2(after)) << "another cell's value shown";
+    if (!shown.empty()) {
+        EXPECT_EQ(shown, BUS_Hex2(after)) << "another cell's value shown";
+    }
     EXPECT_LE(notWritten + mayBeStored, 1) << "one word on the write";
     EXPECT_TRUE(after == old || after == now);
-    if (at == 0) EXPECT_EQ(shown, BUS_Hex2(now)) << "without a fault the write goes through";
-    if (notWritten) EXPECT_EQ(after, old) << "told as not written";
-    if (!k.checksumRight(*unit)) EXPECT_EQ(checksumTold, 1) << "checksum left wrong silently";
+    if (at == 0) {
+        EXPECT_EQ(shown, BUS_Hex2(now)) << "without a fault the write goes through";
+    }
+    if (notWritten) {
+        EXPECT_EQ(after, old) << "told as not written";
+    }
+    if (!k.checksumRight(*unit)) {
+        EXPECT_EQ(checksumTold, 1) << "checksum left wrong silently";
+    }
     if (notWritten + mayBeStored == 0) {
         // Silence: written and shown, or not written at all.
         if (after == now)
@@ -259,7 +267,9 @@ int cellCase(int deviceClass, Fault fault, int at) {
         else
             EXPECT_EQ(shown, "");
     }
-    if (after == now && shown.empty()) EXPECT_EQ(mayBeStored, 1);
+    if (after == now && shown.empty()) {
+        EXPECT_EQ(mayBeStored, 1);
+    }
 
     // Told to write the cell again: afterwards checksum and cells agree.
     if (checksumTold) {
@@ -317,13 +327,17 @@ int setCase(int deviceClass, Fault fault, int at) {
     const int partly = countBoxes(rig.h.ui, kPartly);
     EXPECT_EQ(rig.h.boxesInReplyPath, 0);
     EXPECT_LE(nothing + partly, 1);
-    if (at == 0) EXPECT_EQ(result, TransferProgress::Completed) << "without a fault, sent";
+    if (at == 0) {
+        EXPECT_EQ(result, TransferProgress::Completed) << "without a fault, sent";
+    }
     if (result == TransferProgress::Completed) {
         EXPECT_EQ(written, 6) << "told as sent";
         EXPECT_EQ(nothing + partly, 0);
     } else {
         EXPECT_EQ(nothing + partly, 1) << "a failed write is told";
-        if (nothing) EXPECT_EQ(written, 0) << "told as not sent, yet cells were written";
+        if (nothing) {
+            EXPECT_EQ(written, 0) << "told as not sent, yet cells were written";
+        }
     }
     return sent;
 }

@@ -219,8 +219,9 @@ TEST_P(ListColumnsInTheMainWindow, ShareTheListFairly) {
                 EXPECT_LE(unit, need.unit) << "no wider than its widest text";
                 // The names keep their share, up to half the list, unless the values need it
                 // for their first characters (readable below).
-                if (room - std::min(need.name, room / 2) - need.unit >= startWidth(list, 1, 8))
+                if (room - std::min(need.name, room / 2) - need.unit >= startWidth(list, 1, 8)) {
                     EXPECT_GE(name, std::min(need.name, room / 2) - 1) << "the names' share";
+                }
                 EXPECT_GE(value,
                           std::min(need.value, room - std::min(need.name, room / 2) - need.unit))
                     << "no value cut that fits";
@@ -256,7 +257,9 @@ protected:
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
     const bool english = QLatin1String(GetParam().language) == QLatin1String("ENG");
-    if (english) ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+    if (english) {
+        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+    }
     struct Unload {
         bool loaded;
         ~Unload() {

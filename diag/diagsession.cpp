@@ -292,14 +292,8 @@ void DiagSession::buildStep() {
 
 bool DiagSession::DIAG_EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!SessionReq.Active) return false;
-    SessionReq.Reply = reply;
-    SessionReq.Code = status;
-    if (status == USB_REPLY_RECEIVED) {
-        evaluateStep(reply);
-    } else if (status >= 1 && status <= 4) {
-        m_engine.LinkError = true;
-        SessionReq.Step = ssEnd;
-    }
+    // A failed transfer ends the session, whatever error step the request had.
+    if (m_engine.USB_TakeReply(SessionReq, status, reply, ssEnd)) evaluateStep(reply);
     return true;
 }
 

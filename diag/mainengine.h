@@ -51,6 +51,9 @@ public:
     void USB_OnReply(uint8_t status, const ByteString& reply) {
         m_scheduler.USB_OnReply(status, reply);
     }
+    bool USB_TakeReply(TUSBREQ& req, uint8_t status, const ByteString& reply, int32_t failureStep) {
+        return m_scheduler.USB_TakeReply(req, status, reply, failureStep);
+    }
     void USB_UpdateStep(const TUSBREQ& request, uint8_t status, const ByteString& reply,
                         TUSBREQ& out) {
         m_scheduler.USB_UpdateStep(request, status, reply, out);

@@ -20,7 +20,7 @@ public:
 
     // Returns its Active: true means the reply is this client's. Then it stores the reply,
     // advances its steps and, for a status 1 to 4, sets LinkError and takes its error step
-    // (USB_UpdateStep does the standard advance).
+    // (USB_TakeReply is that rule, USB_UpdateStep the standard advance built on it).
     virtual bool EvaluateReply(uint8_t status, const ByteString& reply) = 0;
 };
 

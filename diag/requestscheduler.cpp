@@ -65,15 +65,21 @@ void RequestScheduler::USB_OnReply(uint8_t status, const ByteString& reply) {
     On_USBTX();
 }
 
+bool RequestScheduler::USB_TakeReply(TUSBREQ& req, uint8_t status, const ByteString& reply,
+                                     int32_t failureStep) {
+    req.Code = status;
+    req.Reply = reply;
+    if (status == USB_REPLY_RECEIVED) return true;
+    if (status >= 1 && status <= 4) {
+        m_adapter.LinkError = true;
+        req.Step = failureStep;
+    }
+    return false;
+}
+
 void RequestScheduler::USB_UpdateStep(const TUSBREQ& request, uint8_t status,
                                       const ByteString& reply, TUSBREQ& out) {
+    const int32_t step = request.Step;
     out = request;
-    if (status == USB_REPLY_RECEIVED)
-        out.Step = request.Step + 1;
-    else if (status >= 1 && status <= 4) {
-        m_adapter.LinkError = true;
-        out.Step = request.ErrorStep;
-    }
-    out.Code = status;
-    out.Reply = reply;
+    if (USB_TakeReply(out, status, reply, request.ErrorStep)) out.Step = step + 1;
 }

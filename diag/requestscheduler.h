@@ -26,8 +26,13 @@ public:
     void On_USBTX();
     // A reply (or the end of a timed wait) from the transfer thread, on the main thread.
     void USB_OnReply(uint8_t status, const ByteString& reply);
-    // The standard step advance of a client's reply hook: status 0 next step, 1 to 4 link
-    // error and error step, any other status leaves the step.
+    // The reply rule of every client's reply hook: the status and the reply go into the step
+    // record (Code, Reply). True for a received reply (status 0), which the client then reads at
+    // its step. A transfer failure (status 1 to 4) sets LinkError and takes failureStep; any
+    // other status leaves the step, so the request goes out again.
+    bool USB_TakeReply(TUSBREQ& req, uint8_t status, const ByteString& reply, int32_t failureStep);
+    // The standard step advance of a client's reply hook: the reply rule above with the
+    // record's error step, and a received reply moves to the next step.
     void USB_UpdateStep(const TUSBREQ& request, uint8_t status, const ByteString& reply,
                         TUSBREQ& out);
 

@@ -250,14 +250,7 @@ bool EolCellService::NextRequest() {
 
 bool EolCellService::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!Req.Active) return false;
-    Req.Code = status;
-    Req.Reply = reply;
-    if (status == USB_REPLY_RECEIVED) {
-        evaluateStep(reply);
-    } else if (status >= 1 && status <= 4) {
-        m_engine.LinkError = true;
-        Req.Step = Req.ErrorStep;
-    }
+    if (m_engine.USB_TakeReply(Req, status, reply, Req.ErrorStep)) evaluateStep(reply);
     return true;
 }
 

@@ -206,17 +206,11 @@ bool FlashProgrammer::NextRequest() {
 
 bool FlashProgrammer::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!m_req.Active) return false;
-    m_req.Reply = reply;
-    m_req.Code = status;
-    if (status == USB_REPLY_RECEIVED) {
-        if (m_req.Step >= Class5Start)
-            evaluateSBus();
-        else
-            evaluateWBus();
-    } else if (status >= 1 && status <= 4) {
-        m_session.engine().LinkError = true;
-        m_req.Step = m_req.ErrorStep;
-    }
+    if (!m_session.engine().USB_TakeReply(m_req, status, reply, m_req.ErrorStep)) return true;
+    if (m_req.Step >= Class5Start)
+        evaluateSBus();
+    else
+        evaluateWBus();
     return true;
 }
 

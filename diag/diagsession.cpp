@@ -1,5 +1,10 @@
 #include "diagsession.h"
 
+#include "kx3024module.h"
+#include "kx3090module.h"
+#include "kx3117module.h"
+#include "loadermodule.h"
+#include "sbusmodule.h"
 #include "translate.h"
 
 #define CTX "TMAIN_Form"
@@ -27,11 +32,17 @@ const BusTiming kDetectWBus = {0, 3, 5, 20, 500, 25, 50};
 const BusTiming kDetectSBus = {2, 5, 0, 10, 500, 25, 175};
 const BusTiming kDetectKLine = {1, 6, 10, 0, 200, 25, 50};
 
-// Where a recognised unit's module takes over: the step after its identity check; class 2 after
-// its identity check as well (13), the boot loader at its bus timing (50).
-constexpr int32_t RecognisedEntry = ssModuleFirst + 1;
-constexpr int32_t KLineRecognisedEntry = 13;
-constexpr int32_t LoaderRecognisedEntry = 50;
+// The adapter frames that set up a bus: its configuration, and the wake-up pattern.
+ByteString busConfigFrame(const BusTiming& t) {
+    ByteString frame;
+    AdapterFrameProtocol::ADP_BuildBusConfig(t.bus, t.mode, t.t1, t.t2, t.t3, frame);
+    return frame;
+}
+ByteString wakeupFrame(const BusTiming& t) {
+    ByteString frame;
+    AdapterFrameProtocol::ADP_BuildWakeup(t.wake1, t.wake2, frame);
+    return frame;
+}
 
 bool isModuleClass(uint8_t c) {
     return c >= 1 && c <= 6;
@@ -122,22 +133,8 @@ bool DiagSession::sendFrame(const ByteString& frame) {
     return m_engine.transport().SendFrame(frame);
 }
 
-bool DiagSession::sendBusConfig(uint8_t deviceClass) {
-    const BusTiming& t = deviceClass == ssAutoWBusConfig    ? kDetectWBus
-                         : deviceClass == ssAutoSBusConfig  ? kDetectSBus
-                         : deviceClass == ssAutoKLineConfig ? kDetectKLine
-                                                            : kClassTiming[deviceClass];
-    ByteString frame;
-    AdapterFrameProtocol::ADP_BuildBusConfig(t.bus, t.mode, t.t1, t.t2, t.t3, frame);
-    return sendFrame(frame);
-}
-
-bool DiagSession::sendWakeup(uint8_t deviceClass) {
-    const bool sbus =
-        deviceClass == ssAutoSBusWakeup || (deviceClass >= dcKX3141 && deviceClass <= dcLoader);
-    ByteString frame;
-    AdapterFrameProtocol::ADP_BuildWakeup(25, sbus ? 175 : 50, frame);
-    return sendFrame(frame);
+bool DiagSession::DIAG_SendBusConfig(uint8_t deviceClass) {
+    return isModuleClass(deviceClass) && sendFrame(busConfigFrame(kClassTiming[deviceClass]));
 }
 
 void DiagSession::endWithMessage(bool MessageFlags::*flag) {
@@ -183,7 +180,7 @@ void DiagSession::buildStep() {
                 endWithMessage(&MessageFlags::PendingUnsupported);
                 return;
             }
-            sent(sendBusConfig(cls), ssEnd);
+            sent(DIAG_SendBusConfig(cls), ssEnd);
             return;
         case ssWakeup:
             if (!isModuleClass(cls)) {
@@ -195,7 +192,7 @@ void DiagSession::buildStep() {
             m_buses.wbus.WBUS_Reset();
             m_buses.sbus.SBUS_Reset();
             logLine(TR(CTX, "Wakeup..."));
-            sent(sendWakeup(cls), ssEnd);
+            sent(sendFrame(wakeupFrame(kClassTiming[cls])), ssEnd);
             return;
         case ssEnd:
             r.Step = ssIdle;
@@ -204,13 +201,13 @@ void DiagSession::buildStep() {
         case ssAutoWBusConfig:
             logLine(TR(CTX, "Diagnose gestartet"));
             AttemptCount = 0;
-            sent(sendBusConfig(ssAutoWBusConfig), ssAutoNoAdapterAck);
+            sent(sendFrame(busConfigFrame(kDetectWBus)), ssAutoNoAdapterAck);
             return;
         case ssAutoWBusWakeup:
             ++AttemptCount;
             m_buses.wbus.WBUS_Reset();
             logLine(TR(CTX, "Wakeup..."));
-            sent(sendWakeup(ssAutoWBusWakeup), ssAutoNoAdapterAck);
+            sent(sendFrame(wakeupFrame(kDetectWBus)), ssAutoNoAdapterAck);
             return;
         case ssAutoWBusIdent:
             p[1].Value = 11;
@@ -219,28 +216,29 @@ void DiagSession::buildStep() {
         case ssAutoSBusConfig:
             AttemptCount = 0;
             SBusProbeCount = 0;
-            sent(sendBusConfig(ssAutoSBusConfig), ssAutoNoAdapterAck);
+            sent(sendFrame(busConfigFrame(kDetectSBus)), ssAutoNoAdapterAck);
             return;
         case ssAutoSBusWakeup:
             ++AttemptCount;
             m_buses.sbus.SBUS_Reset();
             logLine(TR(CTX, "Wakeup..."));
-            sent(sendWakeup(ssAutoSBusWakeup), ssAutoNoAdapterAck);
+            sent(sendFrame(wakeupFrame(kDetectSBus)), ssAutoNoAdapterAck);
             return;
         case ssAutoSBusIdent:
-            m_buses.sbus.SBUS_SetDeviceAddress(SBusProbeCount == 0 ? 7 : 3);
+            m_buses.sbus.SBUS_SetDeviceAddress(SBusProbeCount == 0 ? SBus::DEVICE_HEATER
+                                                                   : SBus::DEVICE_LOADER);
             sent(m_buses.sbus.SBUS_BuildRequest(0, 20, 0, p, data), ssAutoKLineConfig);
             return;
         case ssAutoKLineConfig:
             AttemptCount = 0;
             KLineName.clear();  // a name from an earlier unit must not survive this probe
-            sent(sendBusConfig(ssAutoKLineConfig), ssAutoNoAdapterAck);
+            sent(sendFrame(busConfigFrame(kDetectKLine)), ssAutoNoAdapterAck);
             return;
         case ssAutoKLineWakeup:
             ++AttemptCount;
             m_buses.kline.KLINE_Reset();
             logLine(TR(CTX, "Wakeup..."));
-            sent(sendWakeup(ssAutoKLineWakeup), ssAutoNoAdapterAck);
+            sent(sendFrame(wakeupFrame(kDetectKLine)), ssAutoNoAdapterAck);
             return;
         case ssAutoKLineStart:
             sent(m_buses.kline.KLINE_BuildRequest(KLine::FORMAT_START, 0x81, 0, p, data),
@@ -382,9 +380,9 @@ void DiagSession::evaluateWBusIdent(const ByteString& reply) {
         return;
     }
     if (res.Text == "KX3090")
-        recognise(dcKX3090, "", RecognisedEntry, 0, &res.Text);
+        recognise(dcKX3090, "", KX3090Module::DetectedEntryStep, 0, &res.Text);
     else if (res.Text == "KX3117")
-        recognise(dcKX3117, "", RecognisedEntry, 2, &res.Text);
+        recognise(dcKX3117, "", KX3117Module::DetectedEntryStep, 2, &res.Text);
     else
         SessionReq.Step = ssAutoWBusUnknown;
 }
@@ -407,11 +405,11 @@ void DiagSession::evaluateSBusIdent(const ByteString& reply) {
     }
     const uint8_t cls = DEV_ClassOfSBusIdent(res.Text);
     if (cls == dcKX3141)
-        recognise(cls, res.Text, RecognisedEntry, 3, nullptr);
+        recognise(cls, res.Text, SBusModule::DetectedEntryStep, 3, nullptr);
     else if (cls == dcKX3166)
-        recognise(cls, res.Text, RecognisedEntry, 4, nullptr);
+        recognise(cls, res.Text, SBusModule::DetectedEntryStep, 4, nullptr);
     else if (cls == dcLoader)
-        recognise(cls, res.Text, LoaderRecognisedEntry, 5, nullptr);
+        recognise(cls, res.Text, LoaderModule::DetectedEntryStep, 5, nullptr);
     else
         SessionReq.Step = ssAutoNotSupported;
 }
@@ -434,13 +432,13 @@ void DiagSession::evaluateKLine(const ByteString& reply) {
     }
     if (step == ssAutoKLineCheck && res.Value == BusCode::Rejected) {
         // A negative answer to this request is how the class-2 unit shows itself.
-        recognise(dcKX3024, "", KLineRecognisedEntry, 1, &KLineName);
+        recognise(dcKX3024, "", KX3024Module::DetectedEntryStep, 1, &KLineName);
         return;
     }
     TUSBREQ out;
     KLineLayer::KLINE_StepOnErrorSkip(r, out, res.Value);
     if (step == ssAutoKLineStart && out.Step == r.ErrorStep)
-        out.Step = AttemptCount < 20 ? ssAutoKLineWakeup : ssAutoNoAnswer;
+        out.Step = AttemptCount < KX3024Module::WakeupLimit ? ssAutoKLineWakeup : ssAutoNoAnswer;
     // At the last check a wrong answer ends the probe like no answer at all.
     if (step == ssAutoKLineCheck && codeIn(res.Value, {BusCode::WrongAnswer}))
         out.Step = ssAutoNoAnswer;

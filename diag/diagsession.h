@@ -57,6 +57,8 @@ public:
     }
 
     void DIAG_BeginSession(uint8_t deviceClass);
+    // Sends the adapter the bus configuration of a class 1..6; true when the transport took it.
+    bool DIAG_SendBusConfig(uint8_t deviceClass);
     void DIAG_RequestStop() { m_engine.DIAG_RequestStop(); }
     void DIAG_StopModule();
     bool DIAG_BuildRequest();
@@ -88,10 +90,6 @@ public:
 
 private:
     bool sendFrame(const ByteString& frame);
-    // deviceClass: a class 1..6, or the step of a detection probe (its configuration, its
-    // wake-up).
-    bool sendBusConfig(uint8_t deviceClass);
-    bool sendWakeup(uint8_t deviceClass);
     void buildStep();
     void evaluateStep(const ByteString& reply);
     void evaluateWBusIdent(const ByteString& reply);

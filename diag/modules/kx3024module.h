@@ -39,6 +39,10 @@ public:
     static constexpr int MaxErrorEntries = 7;
     // Wake-ups after which a unit that does not begin the communication is given up.
     static constexpr int WakeupLimit = 20;
+    // Where a unit the automatic detection recognised takes over: the detection began the
+    // communication, read the name and saw the refusal that proves the class, so the
+    // identification goes on with its remaining reads.
+    static constexpr int32_t DetectedEntryStep = 13;
 
     // The request of one step (defined with the step machine).
     struct StepRequest;

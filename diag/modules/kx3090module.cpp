@@ -8,7 +8,7 @@ namespace {
 
 // The steps of the machine, each by its name.
 constexpr int32_t NameCheckStep = 10;   // identity check after a manual start
-constexpr int32_t BusVersionStep = 11;  // a recognised unit enters here
+constexpr int32_t BusVersionStep = KX3090Module::DetectedEntryStep;
 constexpr int32_t IdentSub12Step = 12;  // read, nothing decoded
 constexpr int32_t MemoryAreaStep = 13;  // memory area 1
 constexpr int32_t UnitIdStep = 14;      // identification subs 1..7 at steps 14..20

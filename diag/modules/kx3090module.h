@@ -33,6 +33,9 @@ public:
     static constexpr int OperatingDataReload = 100;
     static constexpr int ErrorPollReload = 30;
     static constexpr int RefreshReload = 150;
+    // Where a unit the automatic detection recognised takes over: its name was read there
+    // already, so the identification goes on with the bus version.
+    static constexpr int32_t DetectedEntryStep = 11;
 
 private:
     void registerPoints();

@@ -10,7 +10,7 @@ constexpr uint8_t NoSub = DM_NoSub;
 
 // The steps of the machine, each by its name.
 constexpr int32_t NameCheckStep = 10;    // identity check after a manual start
-constexpr int32_t BusVersionStep = 11;   // a recognised unit enters here
+constexpr int32_t BusVersionStep = KX3117Module::DetectedEntryStep;
 constexpr int32_t MemoryArea1Step = 12;  // the memory areas 1 and 2
 constexpr int32_t MemoryArea2Step = 13;
 constexpr int32_t UnitIdStep = 14;    // identification subs 1..5, 7 and 8

@@ -21,7 +21,7 @@ constexpr int32_t CycleStep = 40;
 constexpr int32_t DecisionStep = 41;
 constexpr int32_t KeepAliveStep = 60;
 constexpr int32_t KeepAliveEndStep = 61;
-constexpr int32_t BusConfigStep = 50;
+constexpr int32_t BusConfigStep = LoaderModule::DetectedEntryStep;
 constexpr int NoId = -1;
 
 // One step: the message it sends and the least answer length with the message ID. The
@@ -126,11 +126,9 @@ void LoaderModule::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
         out.ErrorStep = ssEnd;
     bool sent = false;
     if (r.Step == BusConfigStep) {
-        ByteString frame;
-        AdapterFrameProtocol::ADP_BuildBusConfig(2, 5, 0, 0, 1000, frame);
-        sent = m_session.engine().transport().SendFrame(frame);
+        sent = m_session.DIAG_SendBusConfig(dcLoader);
     } else {
-        const bool session = s->id == 30;
+        const bool session = r.Step == OpenSessionStep || r.Step == KeepAliveStep;
         TParamlist p = session ? DM_Params({1, SessionKey}) : TParamlist{};
         ByteString data;
         sent = m_session.buses().sbus.SBUS_BuildRequest(0, static_cast<uint8_t>(s->id),
@@ -143,10 +141,6 @@ void LoaderModule::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
     out = r;
     const StepRow* s = stepOf(r.Step);
     if (!s) return;
-    if (r.Step == IdentificationStep) {
-        evaluateIdentification(r, out);
-        return;
-    }
     if (r.Step == BusConfigStep) {
         const bool acknowledged = m_session.engine().adapterFrames.ADP_CheckBusConfigAck(r.Reply);
         out.Step = acknowledged ? OpenSessionStep : r.ErrorStep;
@@ -154,6 +148,10 @@ void LoaderModule::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
     }
     TResult res;
     m_session.buses().sbus.SBUS_ReadAndDecode(0, r.Reply, s->replyMin, s->replyId, res);
+    if (r.Step == IdentificationStep) {
+        evaluateIdentification(res, out);
+        return;
+    }
     if (res.Invalid) {
         SBusLayer::SBUS_StepOnErrorSkip(r, out, res.Value);
     } else if (r.Step == OpenSessionStep || r.Step == KeepAliveStep) {
@@ -166,9 +164,7 @@ void LoaderModule::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
     if (out.Step == DecisionStep) decisionStep(out);
 }
 
-void LoaderModule::evaluateIdentification(const TUSBREQ& r, TUSBREQ& out) {
-    TResult res;
-    m_session.buses().sbus.SBUS_ReadAndDecode(0, r.Reply, 2, 20, res);
+void LoaderModule::evaluateIdentification(const TResult& res, TUSBREQ& out) {
     if (!DIAG_CheckSBusIdentification(m_session, dcLoader, res, out)) return;
     RegisterDataPoints(res.Text);
     out.Step = OpenSessionStep;

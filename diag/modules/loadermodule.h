@@ -26,10 +26,13 @@ public:
 
     static constexpr int32_t KeepAliveReload = 500;
     static constexpr uint32_t SessionKey = 0x01000006;  // second parameter of message 30
+    // Where a unit the automatic detection recognised takes over: the detection probed with
+    // another bus timing, so the adapter is given the boot loader's first.
+    static constexpr int32_t DetectedEntryStep = 50;
 
 private:
     void decisionStep(TUSBREQ& out);
-    void evaluateIdentification(const TUSBREQ& request, TUSBREQ& out);
+    void evaluateIdentification(const TResult& res, TUSBREQ& out);
 
     DiagSession& m_session;
     bool m_active = false;

@@ -19,12 +19,15 @@ public:
 
     static constexpr int32_t RefreshReload = 150;
     // The steps both machines share: the identity check after a manual start, the opening of
-    // the session (where a recognised unit enters), the first of the cyclic reads, and the
-    // error entry read one by one after a status change.
+    // the session, the first of the cyclic reads, and the error entry read one by one after a
+    // status change.
     static constexpr int32_t IdentificationStep = 10;
     static constexpr int32_t OpenSessionStep = 11;
     static constexpr int32_t CycleStep = 40;
     static constexpr int32_t ErrorEntryStep = 50;
+    // Where a unit the automatic detection recognised takes over: its identification was read
+    // there already.
+    static constexpr int32_t DetectedEntryStep = OpenSessionStep;
 
 protected:
     SBusModule(DiagSession& session, uint8_t deviceClass)

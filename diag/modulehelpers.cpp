@@ -37,27 +37,22 @@ void DIAG_RegisterPolledPoints(DiagSession& session, DM_Polls& polls,
     e.DIAG_Timer().start();
 }
 
-void DIAG_ReportSessionUp(DiagSession& session) {
-    MainEngine& e = session.engine();
-    e.SessionUp = true;
-    callHook(e.windowHooks.UI_UpdateSessionState);
-    callHook(session.views.DeviceInfoShowValues);
-}
-
-void DIAG_ReportSessionUp(DiagSession& session, bool& firstPass) {
-    if (!firstPass) return;
-    firstPass = false;
-    DIAG_ReportSessionUp(session);
-}
-
-int32_t DIAG_TakeFirstItem(std::initializer_list<DM_Item> items, int32_t none) {
+int32_t DIAG_DecisionStep(DiagSession& session, bool& firstPass,
+                          std::initializer_list<DM_Item> items, int32_t cycleStep) {
+    if (firstPass) {
+        firstPass = false;
+        MainEngine& e = session.engine();
+        e.SessionUp = true;
+        callHook(e.windowHooks.UI_UpdateSessionState);
+        callHook(session.views.DeviceInfoShowValues);
+    }
     for (const DM_Item& i : items) {
         if (*i.flag) {
             *i.flag = false;
             return i.step;
         }
     }
-    return none;
+    return cycleStep;
 }
 
 void DIAG_ShowLiveValues(DiagSession& session) {

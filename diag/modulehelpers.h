@@ -1,6 +1,6 @@
 // Moves every device module makes the same way, whatever its bus: the end of a failed identity
-// check after a manual start, the identity check of the S-Bus classes, and the report that the
-// session is up.
+// check after a manual start, the identity check of the S-Bus classes, and the decision step
+// with the report that the session is up.
 #pragma once
 
 #include <cstddef>
@@ -33,18 +33,17 @@ bool DIAG_CheckSBusIdentification(DiagSession& session, uint8_t deviceClass, con
 void DIAG_RegisterPolledPoints(DiagSession& session, DM_Polls& polls,
                                const std::function<void()>& registerPoints);
 
-// The first decision step of a session: the session is up; the windows follow.
-void DIAG_ReportSessionUp(DiagSession& session);
-// The same, once: when firstPass is set it is cleared and the session reported up.
-void DIAG_ReportSessionUp(DiagSession& session, bool& firstPass);
-
 // One item a decision step may serve: its flag and the step that serves it.
 struct DM_Item {
     bool* flag;
     int32_t step;
 };
-// The first item whose flag is set, its flag cleared: its step. None set: `none`.
-int32_t DIAG_TakeFirstItem(std::initializer_list<DM_Item> items, int32_t none);
+// The decision step that ends a module's cyclic reads, the same in every module. The first one
+// of a session (firstPass set; it is cleared) reports the session up, and the windows follow.
+// Then it serves one item: the first in the module's order whose flag is set, its flag cleared;
+// the step returned is that item's, or with none set cycleStep.
+int32_t DIAG_DecisionStep(DiagSession& session, bool& firstPass,
+                          std::initializer_list<DM_Item> items, int32_t cycleStep);
 
 // The live values were decoded: the windows that show them follow, in their order (operating
 // data, overview, trend chart, calibration).

@@ -265,21 +265,12 @@ void KX3024Module::settle(TUSBREQ& out) {
 }
 
 void KX3024Module::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
-    if (m_errorDeletePending) {
-        m_errorDeletePending = false;
-        out.Step = ErrorDeleteStep;
-    } else if (m_stopSessionPending) {
-        m_stopSessionPending = false;
-        m_stopSessionRetries = 0;
-        out.Step = StopSessionStep;
-    } else if (m_polls.operatingDataDue) {
-        m_polls.operatingDataDue = false;
-        out.Step = OperatingDataFirst;
-    } else if (m_polls.errorPollDue) {
-        m_polls.errorPollDue = false;
-        out.Step = ErrorEntryFirst;
-    } else {
-        out.Step = CycleStep;
-    }
+    out.Step = DIAG_DecisionStep(m_session, m_firstPass,
+                                 {{&m_errorDeletePending, ErrorDeleteStep},
+                                  {&m_stopSessionPending, StopSessionStep},
+                                  {&m_polls.operatingDataDue, OperatingDataFirst},
+                                  {&m_polls.errorPollDue, ErrorEntryFirst}},
+                                 CycleStep);
+    // A stop served now begins with no retry spent.
+    if (out.Step == StopSessionStep) m_stopSessionRetries = 0;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // The steps of the machine, each by its name.
-constexpr int32_t NameCheckStep = 10;   // identity check after a manual start
+constexpr int32_t NameCheckStep = 10;  // identity check after a manual start
 constexpr int32_t BusVersionStep = KX3090Module::DetectedEntryStep;
 constexpr int32_t IdentSub12Step = 12;  // read, nothing decoded
 constexpr int32_t MemoryAreaStep = 13;  // memory area 1
@@ -249,26 +249,12 @@ void KX3090Module::settle(TUSBREQ& out) {
 }
 
 void KX3090Module::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
-    if (m_polls.operatingDataDue) {
-        m_polls.operatingDataDue = false;
-        out.Step = OperatingDataStep;
-    } else if (m_offPending) {
-        m_offPending = false;
-        out.Step = OffStep;
-    } else if (m_pumpPending) {
-        m_pumpPending = false;
-        out.Step = PumpStep;
-    } else if (m_refreshDue) {
-        m_refreshDue = false;
-        out.Step = RefreshStep;
-    } else if (m_errorDeletePending) {
-        m_errorDeletePending = false;
-        out.Step = ErrorDeleteStep;
-    } else if (m_polls.errorPollDue) {
-        m_polls.errorPollDue = false;
-        out.Step = ErrorListStep;
-    } else {
-        out.Step = CycleStep;
-    }
+    out.Step = DIAG_DecisionStep(m_session, m_firstPass,
+                                 {{&m_polls.operatingDataDue, OperatingDataStep},
+                                  {&m_offPending, OffStep},
+                                  {&m_pumpPending, PumpStep},
+                                  {&m_refreshDue, RefreshStep},
+                                  {&m_errorDeletePending, ErrorDeleteStep},
+                                  {&m_polls.errorPollDue, ErrorListStep}},
+                                 CycleStep);
 }

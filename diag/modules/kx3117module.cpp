@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t NoSub = DM_NoSub;
 
 // The steps of the machine, each by its name.
-constexpr int32_t NameCheckStep = 10;    // identity check after a manual start
+constexpr int32_t NameCheckStep = 10;  // identity check after a manual start
 constexpr int32_t BusVersionStep = KX3117Module::DetectedEntryStep;
 constexpr int32_t MemoryArea1Step = 12;  // the memory areas 1 and 2
 constexpr int32_t MemoryArea2Step = 13;
@@ -356,29 +356,17 @@ void KX3117Module::succeededAt(int32_t step, const TResult& res, TUSBREQ& out) {
 }
 
 void KX3117Module::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
-    struct Choice {
-        bool* flag;
-        int32_t step;
-    };
-    const Choice order[] = {
-        {&m_polls.operatingDataDue, OperatingDataStep},
-        {&m_offPending, OffStep},
-        {&m_parkingPending, ParkingStep},
-        {&m_supplementaryPending, SupplementaryStep},
-        {&m_pumpPending, PumpStep},
-        {&m_economy2Pending, Economy2Step},
-        {&m_economy1Pending, Economy1Step},
-        {&m_economyNormalPending, EconomyNormalStep},
-        {&m_refreshDue, RefreshStep},
-        {&m_errorDeletePending, ErrorDeleteStep},
-        {&m_polls.errorPollDue, ErrorListStep},
-    };
-    for (const Choice& c : order) {
-        if (!*c.flag) continue;
-        *c.flag = false;
-        out.Step = c.step;
-        return;
-    }
-    out.Step = CyclicStep;
+    out.Step = DIAG_DecisionStep(m_session, m_firstPass,
+                                 {{&m_polls.operatingDataDue, OperatingDataStep},
+                                  {&m_offPending, OffStep},
+                                  {&m_parkingPending, ParkingStep},
+                                  {&m_supplementaryPending, SupplementaryStep},
+                                  {&m_pumpPending, PumpStep},
+                                  {&m_economy2Pending, Economy2Step},
+                                  {&m_economy1Pending, Economy1Step},
+                                  {&m_economyNormalPending, EconomyNormalStep},
+                                  {&m_refreshDue, RefreshStep},
+                                  {&m_errorDeletePending, ErrorDeleteStep},
+                                  {&m_polls.errorPollDue, ErrorListStep}},
+                                 CyclicStep);
 }

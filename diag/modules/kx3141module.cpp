@@ -211,12 +211,12 @@ void KX3141Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& ou
 }
 
 void KX3141Module::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
-    out.Step = DIAG_TakeFirstItem({{&m_pending[HeatOn], HeatOnStep},
-                                   {&m_pending[HeatOff], HeatOffStep},
-                                   {&m_pending[PumpOn], PumpOnStep},
-                                   {&m_pending[PumpOff], PumpOffStep},
-                                   {&m_pending[ErrorDelete], ErrorDeleteStep},
-                                   {&m_refresh.due, RefreshStep}},
-                                  CycleStep);
+    out.Step = DIAG_DecisionStep(m_session, m_firstPass,
+                                 {{&m_pending[HeatOn], HeatOnStep},
+                                  {&m_pending[HeatOff], HeatOffStep},
+                                  {&m_pending[PumpOn], PumpOnStep},
+                                  {&m_pending[PumpOff], PumpOffStep},
+                                  {&m_pending[ErrorDelete], ErrorDeleteStep},
+                                  {&m_refresh.due, RefreshStep}},
+                                 CycleStep);
 }

@@ -328,9 +328,8 @@ void KX3166Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& ou
 }
 
 void KX3166Module::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
     // clang-format off
-    out.Step = DIAG_TakeFirstItem({
+    out.Step = DIAG_DecisionStep(m_session, m_firstPass, {
         {&m_pending[HSOn], HSOnStep},
         {&m_pending[HSOff], HSOffStep},
         {&m_pending[HSLine], HSLineStep},

@@ -171,11 +171,6 @@ void LoaderModule::evaluateIdentification(const TResult& res, TUSBREQ& out) {
 }
 
 void LoaderModule::decisionStep(TUSBREQ& out) {
-    DIAG_ReportSessionUp(m_session, m_firstPass);
-    if (m_keepAliveDue) {
-        m_keepAliveDue = false;
-        out.Step = KeepAliveStep;
-    } else {
-        out.Step = CycleStep;
-    }
+    out.Step =
+        DIAG_DecisionStep(m_session, m_firstPass, {{&m_keepAliveDue, KeepAliveStep}}, CycleStep);
 }

@@ -30,60 +30,46 @@ constexpr int32_t OverviewStep = 41;
 constexpr int32_t StatusStep = 42;
 constexpr int32_t DecisionStep = 43;
 
-// One step of the machine: the message it sends, the least answer length after the message ID,
-// and whether the step returns to the cyclic reads instead of going on to the next step number.
-struct StepRow {
-    int32_t step;
-    uint8_t id;
-    uint8_t replyMin;
-    bool toCycle;
-};
+using StepRow = SBusModule::StepRow;
+constexpr int NoParam = SBusModule::NoParam;
 
 // clang-format off
 const StepRow kSteps[] = {
-    {SBusModule::IdentificationStep, 20, 2, false},
-    {SBusModule::OpenSessionStep, 30, 1, false},
-    {BusVersionStep, 27, 0, false},
-    {Message2Step, 2, 0, false},
-    {HardwareVersionStep, 21, 0, false},
-    {SoftwareVersionStep, 22, 0, false},
-    {UnitDateStep, 23, 0, false},                   // control unit production date
-    {HeaterDateStep, 24, 0, false},                 // heater production date
-    {MakerIdStep, 25, 0, false},
-    {SerialStep, 26, 0, false},
-    {HeaterIdStep, 28, 0, false},
-    {CustomerIdStep, 29, 0, true},
-    {HeatOnStep, 10, 1, true},
-    {HeatOffStep, 10, 1, true},
-    {PumpOnStep, 12, 1, true},
-    {PumpOffStep, 12, 1, true},
-    {ErrorDeleteStep, 92, 1, false},
-    {ErrorDeleteEndStep, 16, 0, true},
-    {RefreshStep, 13, 3, true},
-    {SBusModule::CycleStep, 151, 30, false},        // counter block
-    {OverviewStep, 150, 43, false},                 // overview block
-    {StatusStep, 90, 1, false},                     // status byte
-    {SBusModule::ErrorEntryStep, 91, 20, false},    // one error entry
+    {SBusModule::IdentificationStep, 20, NoParam, 2, false},
+    {SBusModule::OpenSessionStep, 30, NoParam, 1, false},
+    {BusVersionStep, 27, NoParam, 0, false},
+    {Message2Step, 2, NoParam, 0, false},
+    {HardwareVersionStep, 21, NoParam, 0, false},
+    {SoftwareVersionStep, 22, NoParam, 0, false},
+    {UnitDateStep, 23, NoParam, 0, false},                  // control unit production date
+    {HeaterDateStep, 24, NoParam, 0, false},                // heater production date
+    {MakerIdStep, 25, NoParam, 0, false},
+    {SerialStep, 26, NoParam, 0, false},
+    {HeaterIdStep, 28, NoParam, 0, false},
+    {CustomerIdStep, 29, NoParam, 0, true},
+    {HeatOnStep, 10, 1, 1, true},
+    {HeatOffStep, 10, 0, 1, true},
+    {PumpOnStep, 12, 1, 1, true},
+    {PumpOffStep, 12, 0, 1, true},
+    {ErrorDeleteStep, 92, NoParam, 1, false},
+    {ErrorDeleteEndStep, 16, NoParam, 0, true},
+    {RefreshStep, 13, NoParam, 3, true},
+    {SBusModule::CycleStep, 151, NoParam, 30, false},       // counter block
+    {OverviewStep, 150, NoParam, 43, false},                // overview block
+    {StatusStep, 90, NoParam, 1, false},                    // status byte
+    {SBusModule::ErrorEntryStep, 91, NoParam, 20, false},   // one error entry
 };
 // clang-format on
 
-const StepRow* stepOf(int32_t step) {
-    return DM_StepRow(kSteps, step);
-}
-
 }  // namespace
+
+KX3141Module::KX3141Module(DiagSession& session)
+    : SBusModule(session, dcKX3141, kSteps, StatusStep, DecisionStep, SessionKey) {}
 
 // ---- setters ----
 
 void KX3141Module::KX3141_UpdateCommandRefresh() {
-    if (m_heating == 0 && m_pump == 0) {
-        m_refresh.active = false;
-        m_refresh.due = false;
-    } else if (!m_refresh.active) {
-        // A refresh already running keeps its count.
-        m_refresh.counter = RefreshReload;
-        m_refresh.active = true;
-    }
+    updateRefresh(m_heating != 0 || m_pump != 0);
 }
 
 void KX3141Module::KX3141_RequestHeatOn() {
@@ -110,87 +96,25 @@ void KX3141Module::KX3141_RequestPumpOff() {
     KX3141_UpdateCommandRefresh();
 }
 
-void KX3141Module::Stop() {
-    m_refresh.active = false;
-}
+// ---- the module's own steps ----
 
-void KX3141Module::OnTimer() {
-    m_refresh.tick(RefreshReload);
-}
-
-// ---- requests ----
-
-void KX3141Module::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
-    out = r;
-    out.Active = 0;
-    const StepRow* s = stepOf(r.Step);
-    if (!s) {
-        // A step without a request (51, after a refused error entry) goes back to the cyclic
-        // reads and sends nothing now; the next round sends.
-        out.Step = CycleStep;
-        return;
-    }
-    if (r.Step == IdentificationStep || r.Step == OpenSessionStep) out.ErrorStep = ssEnd;
-    bool sent = false;
-    switch (r.Step) {
-        case OpenSessionStep:
-            sent = send(s->id, {1, SessionKey});
-            break;
-        case HeatOnStep:
-        case PumpOnStep:
-            sent = send(s->id, {1});
-            break;
-        case HeatOffStep:
-        case PumpOffStep:
-            sent = send(s->id, {0});
-            break;
+bool KX3141Module::sendStep(const StepRow& s) {
+    switch (s.step) {
         case RefreshStep:
-            sent = send(s->id,
+            return send(s.id,
                         {static_cast<long double>(m_heating), static_cast<long double>(m_reserved),
                          static_cast<long double>(m_pump)});
-            break;
         case CycleStep:
-            sent = send(s->id, {0, CounterBlockLength});
-            break;
+            return send(s.id, {0, CounterBlockLength});
         case OverviewStep:
-            sent = send(s->id, {0, OverviewBlockLength});
-            break;
-        case ErrorEntryStep:
-            sent = send(s->id, {static_cast<long double>(m_errorEntries.index())});
-            break;
+            return send(s.id, {0, OverviewBlockLength});
         default:
-            sent = send(s->id, {});
-            break;
+            return SBusModule::sendStep(s);
     }
-    out.Active = sent ? 1 : 0;
 }
 
-// ---- replies ----
-
-void KX3141Module::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
-    out = r;
-    const StepRow* s = stepOf(r.Step);
-    if (!s) return;
-    TResult res;
-    m_session.buses().sbus.SBUS_ReadAndDecode(0, r.Reply, s->replyMin, s->id, res);
-    if (r.Step == IdentificationStep) {
-        evaluateIdentification(res, out);
-        return;
-    }
-    if (res.Invalid)
-        DM_SBusErrorEntries::stepOnError(r, out, res.Value, ErrorEntryStep);
-    else
-        evaluateSuccess(r.Step, res, out);
-    if (s->toCycle && out.Step == r.Step + 1) out.Step = CycleStep;
-    if (out.Step == DecisionStep) decisionStep(out);
-}
-
-void KX3141Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& out) {
-    out.Step = step + 1;
+void KX3141Module::evaluateOwnStep(int32_t step, const TResult& res, TUSBREQ&) {
     switch (step) {
-        case OpenSessionStep:
-            if (!DIAG_SBusSessionConfirmed(res.Text)) out.Step = out.ErrorStep;
-            break;
         case CycleStep:
             KX3141_DecodeCounters(res.Text);
             break;
@@ -198,16 +122,13 @@ void KX3141Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& ou
             KX3141_DecodeOverview(res.Text);
             DIAG_ShowLiveValues(m_session);
             break;
-        case StatusStep:
-            m_errorEntries.afterStatus(m_session, ErrorEntryStep, out);
-            break;
-        case ErrorEntryStep:
-            KX3141_DecodeErrorEntry(res.Text);
-            m_errorEntries.afterEntry(ErrorEntryStep, CycleStep, out);
-            break;
         default:
             break;
     }
+}
+
+void KX3141Module::decodeErrorEntry(const ByteString& payload) {
+    KX3141_DecodeErrorEntry(payload);
 }
 
 void KX3141Module::decisionStep(TUSBREQ& out) {

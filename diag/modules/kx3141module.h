@@ -12,13 +12,9 @@
 
 class KX3141Module : public SBusModule {
 public:
-    explicit KX3141Module(DiagSession& session) : SBusModule(session, dcKX3141) {}
+    explicit KX3141Module(DiagSession& session);
 
     void RegisterDataPoints(const ByteString& identText) override;
-    void BuildRequest(const TUSBREQ& request, TUSBREQ& out) override;
-    void EvaluateReply(const TUSBREQ& request, TUSBREQ& out) override;
-    void OnTimer() override;
-    void Stop() override;
 
     void KX3141_RegisterDataPoints(const ByteString& identText) { RegisterDataPoints(identText); }
     void KX3141_OnTimer() { OnTimer(); }
@@ -48,9 +44,10 @@ public:
     static constexpr uint8_t OverviewBlockLength = 45;
 
 private:
-    // The successful answer of a step: decodes it and chooses the next step.
-    void evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& out);
-    void decisionStep(TUSBREQ& out);
+    bool sendStep(const StepRow& s) override;
+    void evaluateOwnStep(int32_t step, const TResult& res, TUSBREQ& out) override;
+    void decodeErrorEntry(const ByteString& payload) override;
+    void decisionStep(TUSBREQ& out) override;
 
     std::array<bool, PendingCount> m_pending{};
     // The three parameters of the refresh (message 13), in its order.

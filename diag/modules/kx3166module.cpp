@@ -42,18 +42,9 @@ constexpr int32_t InputsStep = 42;
 constexpr int32_t OverviewStep = 43;
 constexpr int32_t StatusStep = 44;
 constexpr int32_t DecisionStep = 45;
-constexpr int NoParam = -1;
 
-// One step of the machine: the message it sends (with its one byte parameter, if that is all
-// it carries), the least answer length after the message ID, and whether the step returns to
-// the cyclic reads instead of going on to the next step number.
-struct StepRow {
-    int32_t step;
-    uint8_t id;
-    int param;
-    uint8_t replyMin;
-    bool toCycle;
-};
+using StepRow = SBusModule::StepRow;
+constexpr int NoParam = SBusModule::NoParam;
 
 // clang-format off
 const StepRow kSteps[] = {
@@ -87,11 +78,10 @@ const StepRow kSteps[] = {
 };
 // clang-format on
 
-const StepRow* stepOf(int32_t step) {
-    return DM_StepRow(kSteps, step);
-}
-
 }  // namespace
+
+KX3166Module::KX3166Module(DiagSession& session)
+    : SBusModule(session, dcKX3166, kSteps, StatusStep, DecisionStep, SessionKey) {}
 
 // ---- registration and setters ----
 
@@ -142,14 +132,7 @@ void KX3166Module::KX3166_SetLineSPAR(uint8_t state) {
 void KX3166Module::KX3166_UpdateOverrideRefresh() {
     bool overridden = false;
     for (uint8_t l : m_lines) overridden = overridden || l != 255;
-    if (!overridden) {
-        m_refresh.active = false;
-        m_refresh.due = false;
-    } else if (!m_refresh.active) {
-        // A refresh already running keeps its count.
-        m_refresh.counter = RefreshReload;
-        m_refresh.active = true;
-    }
+    updateRefresh(overridden);
 }
 
 void KX3166Module::setLine(Line line, uint8_t state, Pending request) {
@@ -209,96 +192,51 @@ void KX3166Module::KX3166_StopComponentTest() {
 }
 
 void KX3166Module::Stop() {
-    m_refresh.active = false;
+    SBusModule::Stop();
     m_componentTest = Repeat{};
     m_keepAlive.active = false;
     m_keepAlive.due = false;
 }
 
 void KX3166Module::OnTimer() {
-    m_refresh.tick(RefreshReload);
+    SBusModule::OnTimer();
     m_componentTest.tick(ComponentTestReload);
     m_keepAlive.tick(KeepAliveReload);
 }
 
-// ---- requests ----
+// ---- the module's own steps ----
 
-void KX3166Module::BuildRequest(const TUSBREQ& r, TUSBREQ& out) {
-    out = r;
-    out.Active = 0;
-    const StepRow* s = stepOf(r.Step);
-    if (!s) {
-        // A step without a request (51, after a refused error entry) goes back to the cyclic
-        // reads and sends nothing now; the next round sends.
-        out.Step = CycleStep;
-        return;
-    }
-    if (r.Step == IdentificationStep || r.Step == OpenSessionStep) out.ErrorStep = ssEnd;
-    bool sent = false;
-    switch (r.Step) {
-        case OpenSessionStep:
+bool KX3166Module::sendStep(const StepRow& s) {
+    switch (s.step) {
         case KeepAliveStep:
-            sent = send(s->id, {1, SessionKey});
-            break;
+            return sendSessionKey(s.id);
         case ComponentDefaultStep:
-            sent = send(s->id, {1, 64, 1});  // area 1, address 64, one byte
-            break;
+            return send(s.id, {1, 64, 1});  // area 1, address 64, one byte
         case RefreshStep:
-            sent = send(s->id, {static_cast<long double>(m_lines[LineHS]),
-                                static_cast<long double>(m_lines[LineSPAR]),
-                                static_cast<long double>(m_lines[LineUPFA]),
-                                static_cast<long double>(m_lines[LineKL61])});
-            break;
+            return send(s.id, {static_cast<long double>(m_lines[LineHS]),
+                               static_cast<long double>(m_lines[LineSPAR]),
+                               static_cast<long double>(m_lines[LineUPFA]),
+                               static_cast<long double>(m_lines[LineKL61])});
         case CounterDeleteStep:
-            sent = send(s->id, {1, 1, 1, 1, 1, 1, 1, 1});
-            break;
+            return send(s.id, {1, 1, 1, 1, 1, 1, 1, 1});
         case ComponentTestStep:
-            sent = send(s->id, {static_cast<long double>(m_component),
-                                static_cast<long double>(m_componentRuntime),
-                                static_cast<long double>(m_componentSetpoint)});
-            break;
-        case ErrorEntryStep:
-            sent = send(s->id, {static_cast<long double>(m_errorEntries.index())});
-            break;
+            return send(s.id, {static_cast<long double>(m_component),
+                               static_cast<long double>(m_componentRuntime),
+                               static_cast<long double>(m_componentSetpoint)});
         default:
-            sent = s->param == NoParam ? send(s->id, {})
-                                       : send(s->id, {static_cast<long double>(s->param)});
-            break;
+            return SBusModule::sendStep(s);
     }
-    out.Active = sent ? 1 : 0;
 }
 
-// ---- replies ----
-
-void KX3166Module::EvaluateReply(const TUSBREQ& r, TUSBREQ& out) {
-    out = r;
-    const StepRow* s = stepOf(r.Step);
-    if (!s) return;
-    SBusLayer& sbus = m_session.buses().sbus;
-    TResult res;
-    sbus.SBUS_ReadAndDecode(0, r.Reply, s->replyMin, s->id, res);
-    if (r.Step == IdentificationStep) {
-        evaluateIdentification(res, out);
-        return;
-    }
-    if (res.Invalid) {
-        // Without an answer the EOL windows must not assume a size for area 1.
-        if (r.Step == AreaSizeStep) sbus.SBUS_SetAreaSize(1, 0);
-        DM_SBusErrorEntries::stepOnError(r, out, res.Value, ErrorEntryStep);
-    } else {
-        evaluateSuccess(r.Step, res, out);
-    }
-    if (s->toCycle && out.Step == r.Step + 1) out.Step = CycleStep;
-    if (out.Step == DecisionStep) decisionStep(out);
+void KX3166Module::answerFailed(int32_t step) {
+    // Without an answer the EOL windows must not assume a size for area 1.
+    if (step == AreaSizeStep) m_session.buses().sbus.SBUS_SetAreaSize(1, 0);
 }
 
-void KX3166Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& out) {
-    MainEngine& e = m_session.engine();
-    out.Step = step + 1;
+void KX3166Module::evaluateOwnStep(int32_t step, const TResult& res, TUSBREQ& out) {
     switch (step) {
-        case OpenSessionStep:
         case KeepAliveStep:
-            if (!DIAG_SBusSessionConfirmed(res.Text)) out.Step = out.ErrorStep;
+            checkSessionConfirmed(res, out);
             break;
         case ComponentDefaultStep:
             KX3166_DecodeComponentDefault(res.Text);
@@ -311,20 +249,17 @@ void KX3166Module::evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& ou
             KX3166_DecodeOverview(res.Text);
             DIAG_ShowLiveValues(m_session);
             if (m_changeNoticePending) {
-                e.PendingChangeNotice = true;
+                m_session.engine().PendingChangeNotice = true;
                 m_changeNoticePending = false;
             }
-            break;
-        case StatusStep:
-            m_errorEntries.afterStatus(m_session, ErrorEntryStep, out);
-            break;
-        case ErrorEntryStep:
-            KX3166_DecodeErrorEntry(res.Text);
-            m_errorEntries.afterEntry(ErrorEntryStep, CycleStep, out);
             break;
         default:
             break;
     }
+}
+
+void KX3166Module::decodeErrorEntry(const ByteString& payload) {
+    KX3166_DecodeErrorEntry(payload);
 }
 
 void KX3166Module::decisionStep(TUSBREQ& out) {

@@ -13,11 +13,9 @@
 
 class KX3166Module : public SBusModule {
 public:
-    explicit KX3166Module(DiagSession& session) : SBusModule(session, dcKX3166) {}
+    explicit KX3166Module(DiagSession& session);
 
     void RegisterDataPoints(const ByteString& identText) override;
-    void BuildRequest(const TUSBREQ& request, TUSBREQ& out) override;
-    void EvaluateReply(const TUSBREQ& request, TUSBREQ& out) override;
     void OnTimer() override;
     void Stop() override;
 
@@ -98,9 +96,11 @@ private:
     void registerPoints(const ByteString& identText);
     void storeLine(Line line, uint8_t state);
     void setLine(Line line, uint8_t state, Pending request);
-    // The successful answer of a step: decodes it and chooses the next step.
-    void evaluateSuccess(int32_t step, const TResult& res, TUSBREQ& out);
-    void decisionStep(TUSBREQ& out);
+    bool sendStep(const StepRow& s) override;
+    void answerFailed(int32_t step) override;
+    void evaluateOwnStep(int32_t step, const TResult& res, TUSBREQ& out) override;
+    void decodeErrorEntry(const ByteString& payload) override;
+    void decisionStep(TUSBREQ& out) override;
 
     bool m_changeNoticePending = false;
     std::array<uint8_t, 4> m_lines{255, 255, 255, 255};

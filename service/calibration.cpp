@@ -181,9 +181,18 @@ void Calibration::endDialogs(int result) {
 
 // ---- voltage calibration ----
 
-void Calibration::VoltageExit() {
-    if (!view.voltageEdit) return;
-    Voltage = TOOL_EditFloat(m_engine.userInteraction(), *view.voltageEdit, 3, Voltage, 9.0, 32.0);
+bool Calibration::VoltageExit() {
+    if (!view.voltageEdit) return false;
+    IUserInteraction& ui = m_engine.userInteraction();
+    // An emptied field is no entry: it is reported like one that is not a number, and the
+    // voltage shown before stays (the range check reports a field of blanks itself).
+    if (view.voltageEdit->text().empty()) {
+        ui.messageBox(MsgKind::Error, RS_InputError(), MB_OK);
+        view.voltageEdit->setFocus();
+    }
+    bool taken = false;
+    Voltage = TOOL_EditFloat(ui, *view.voltageEdit, 3, Voltage, 9.0, 32.0, &taken);
+    return taken;
 }
 
 void Calibration::RunVoltageAdjust() {

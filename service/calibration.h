@@ -119,8 +119,10 @@ public:
 
     void RunVoltageAdjust();
     void RunCO2Adjust();
-    // Leaving the voltage field.
-    void VoltageExit();
+    // Leaving the voltage field. A wrong entry (out of range, not a number, or none) is reported,
+    // and the field then shows the value that would be written; false for such an entry, which
+    // the same stroke's OK must not carry out.
+    bool VoltageExit();
 
     void SetLinkState(bool adapterReady);
     void SetDeviceClass(uint8_t deviceClass);

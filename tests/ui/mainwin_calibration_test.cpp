@@ -1,9 +1,12 @@
 // The voltage calibration and the CO2 adjustment through the main window against the simulated
 // units, with scripted answers and a scripted user in the wait, speed and voltage dialogs: the
 // value is stored, and every failure or cancel leaves the heater commanded off and the session
-// able to go on.
+// able to go on. A wrong voltage entry never writes by the OK that confirmed it; a class-3 fault
+// once a new speed was assigned leaves the start speed, or the boxes say the setting may have
+// changed.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 
 #include "kaliallform.h"
@@ -96,6 +99,94 @@ TEST(VoltageCalibration, StoresTheVoltageAndAFailedExchangeIsReportedLater) {
     EXPECT_EQ(t.box("nicht kalibriert"), -1);
     EXPECT_TRUE(t.form().engine().SessionUp);
     EXPECT_GT(t.run->replies, replies);  // the reply path was watched
+}
+
+// A wrong entry in the voltage field, confirmed with Return in the field or with OK: it is
+// reported, the OK of that stroke is not carried out and the unit keeps its calibration; the
+// field shows what a further OK writes, and only that further OK writes it. A right entry is
+// written by the first stroke.
+TEST(VoltageCalibration, AWrongEntryHoldsTheOkBackAndShowsWhatAFurtherOkWrites) {
+    const char* const exceeded = "      Wertebereich überschritten!       ";
+    const char* const underflow = "      Wertebereich unterschritten!      ";
+    const char* const inputError = "      Eingabe fehlerhaft!      ";
+    struct Case {
+        const char* typed;
+        const char* box;    // nullptr: none, the entry is written at once
+        const char* shown;  // the field afterwards; nullptr: the voltage shown before
+    };
+    const Case cases[] = {
+        {"50", exceeded, "32.000"},   {"33,5", exceeded, "32.000"}, {"8", underflow, "9.000"},
+        {"abc", inputError, nullptr}, {"", inputError, nullptr},    {"  ", inputError, nullptr},
+        {"13,8", nullptr, "13.800"},
+    };
+    enum class Stroke { Return, OkButton };
+    for (const bool known : {false, true}) {
+        for (const Stroke stroke : {Stroke::Return, Stroke::OkButton}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::Message()
+                             << "\"" << c.typed << "\", "
+                             << (stroke == Stroke::Return ? "Return" : "OK")
+                             << (known ? ", 12.6 V calibrated before" : ", no voltage known"));
+                ServiceRun<SimKX3090Unit> t;
+                t.start();
+                TKALI_ALL_Form& w = *t.form().kaliForm();
+                auto confirm = [&] {
+                    if (stroke == Stroke::Return)
+                        QTest::keyClick(w.ValueEdit(), Qt::Key_Return);
+                    else
+                        w.OkButton()->click();
+                };
+                if (known) {
+                    w.runModal = [&] {
+                        w.ValueEdit()->setText(QStringLiteral("12.6"));
+                        confirm();
+                        return 0;
+                    };
+                    t.trigger("KAL_Spann");
+                    Calibration& cal = w.calibration();
+                    ASSERT_TRUE(t.run->runUntil(
+                        [&] {
+                            return t.unit.calibratedMillivolts() == 12600 && cal.Req.Step == 0 &&
+                                   !cal.Req.Active;
+                        },
+                        3000));
+                }
+                const uint16_t before = t.unit.calibratedMillivolts();
+                const QString shownBefore =
+                    known ? QStringLiteral("12.600") : QStringLiteral("24.000");
+                const QString shown = c.shown ? QString::fromUtf8(c.shown) : shownBefore;
+                t.run->ui.boxes.clear();
+                bool heldOpen = false;
+                w.runModal = [&] {
+                    EXPECT_EQ(w.ValueEdit()->text(), shownBefore);
+                    w.ValueEdit()->setText(QString::fromUtf8(c.typed));
+                    confirm();
+                    if (!c.box) return 0;
+                    heldOpen = w.isShownModal();
+                    EXPECT_EQ(w.ValueEdit()->text(), shown);
+                    t.run->advance(1000);
+                    EXPECT_EQ(t.unit.calibratedMillivolts(), before) << "written by the first OK";
+                    confirm();  // the further OK
+                    return 0;
+                };
+                t.trigger("KAL_Spann");
+                EXPECT_FALSE(w.isShownModal());
+                if (c.box) {
+                    EXPECT_TRUE(heldOpen);
+                    ASSERT_EQ(t.run->ui.boxes.size(), 1u);
+                    EXPECT_EQ(t.run->ui.boxes[0].text, c.box);
+                    EXPECT_EQ(t.run->ui.boxes[0].kind, MsgKind::Error);
+                } else {
+                    EXPECT_TRUE(t.run->ui.boxes.empty());
+                }
+                const int millivolts = qRound(shown.toDouble() * 1000);
+                EXPECT_TRUE(t.run->runUntil(
+                    [&] { return t.unit.calibratedMillivolts() == millivolts; }, 3000))
+                    << t.unit.calibratedMillivolts();
+                EXPECT_TRUE(t.run->ui.boxes.size() <= 1u);
+            }
+        }
+    }
 }
 
 TEST(Co2Adjustment, Class3StoresTheAssignedSpeedAndSwitchesOff) {

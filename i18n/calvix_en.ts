@@ -3796,7 +3796,20 @@ The udev rule is missing: </translation>
         <translation>      Value above the range!       </translation>
     </message>
     <message>
-        <location filename="../service/eolparamset.cpp" line="+130"/>
+        <location filename="../service/eolparamset.cpp" line="+25"/>
+        <source>    Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
+    geschriebenen Parametersatz.    <byte value="xd"/>
+<byte value="xd"/>
+    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
+    betrieben wird.    </source>
+        <translation>    The control unit may now hold a partly written    <byte value="xd"/>
+    parameter set.    <byte value="xd"/>
+<byte value="xd"/>
+    Please send the parameter set again before the heater    <byte value="xd"/>
+    is used.    </translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
@@ -3840,13 +3853,17 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>    Parametersatz konnte nicht vollständig gesendet werden!    </source>
+        <translation>    The parameter set could not be sent completely!    </translation>
+    </message>
+    <message>
         <source>    Parametersatz konnte nicht vollständig gesendet werden!    <byte value="xd"/>
     Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
     geschriebenen Parametersatz.    <byte value="xd"/>
 <byte value="xd"/>
     Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
     betrieben wird.    </source>
-        <translation>    The parameter set could not be sent completely!    <byte value="xd"/>
+        <translation type="vanished">    The parameter set could not be sent completely!    <byte value="xd"/>
     The control unit may now hold a partly written    <byte value="xd"/>
     parameter set.    <byte value="xd"/>
 <byte value="xd"/>
@@ -3854,12 +3871,17 @@ The udev rule is missing: </translation>
     is used.    </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Parametersatz konnte nicht gesendet werden!</source>
         <translation>The parameter set could not be sent!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>    Das Senden des Parametersatzes wurde abgebrochen!    </source>
+        <translation>    Sending the parameter set was cancelled!    </translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Parametersatz sichern</source>
         <translation>Save parameter set</translation>
     </message>
@@ -3884,7 +3906,7 @@ The udev rule is missing: </translation>
         <translation>The parameter set could not be received!</translation>
     </message>
     <message>
-        <location filename="../ui/service/eolrwform.cpp" line="+28"/>
+        <location filename="../ui/service/eolrwform.cpp" line="+26"/>
         <source>Parametersatz bearbeiten</source>
         <translation>Edit parameter set</translation>
     </message>
@@ -4022,7 +4044,7 @@ The udev rule is missing: </translation>
         <translation>      No program data found in the file!     </translation>
     </message>
     <message>
-        <location filename="../ui/service/flashform.cpp" line="+14"/>
+        <location filename="../ui/service/flashform.cpp" line="+15"/>
         <source>Steuergerätesoftware programmieren</source>
         <translation>Program control unit software</translation>
     </message>

@@ -421,6 +421,180 @@ TEST(Co2Adjustment, Class5PulledCableEndsTheDialogAndTheSessionCanStartAgain) {
     ASSERT_TRUE(t.run->runUntil([&] { return t.form().engine().SessionUp; }, 15000));
 }
 
+// ---- class 3: a fault once a new speed was assigned ----
+
+const char* const kRestored = "Die ursprüngliche Einstellung wurde wiederhergestellt.";
+const char* const kMayHaveChanged =
+    "CO2-Einstellung des Heizgerätes wurde möglicherweise verändert";
+const char* const kMayRun = "Möglicherweise ist noch eingeschaltet: Heizgerät";
+const char* const kTakeOver = "Soll die Einstellung 4000 U/min übernommen werden?";
+const char* const kNotStarted = "Das Heizgerät konnte nicht gestartet werden.";
+
+// One fault of a class-3 CO2 adjustment in which the technician assigns 4000 U/min (the unit
+// starts at 3800) and takes it over, unless a fault ends the speed dialog first.
+struct Co2FaultRow {
+    const char* name;
+    enum When { AtAssignment, AfterAssignment, BeforeAssignment } when;
+    // Puts the fault in: at the assignment just before "Zuweisen", after it once the unit has
+    // confirmed it, before it at the start.
+    std::function<void(Co2Run<SimKX3117Unit>&)> arm;
+    bool pull;  // the adapter is pulled once the telegram the faults wait for went out
+    // What the unit holds at the end: its stored speed, the speed its burner is set to, and
+    // whether it still heats.
+    uint16_t stored, set;
+    bool heating;
+    // The boxes from the start on, in order, each by a piece of its text.
+    std::vector<const char*> words;
+};
+
+// The adapter's faults from the assignment's telegram (0x57 sub 3, 40 x 100 U/min) on.
+std::function<void(Co2Run<SimKX3117Unit>&)> adapterFaultsAtAssignment(
+    std::function<void(SimFaults&)> set) {
+    return [set](Co2Run<SimKX3117Unit>& t) {
+        SimFaults f = t.run->sim.faults(t.run->adapter);
+        set(f);
+        t.run->sim.setFaultsAt(t.run->adapter, B({0xF4, 4, 0x57, 3, 40}), f);
+    };
+}
+
+const Co2FaultRow kCo2Faults[] = {
+    {"AnswerLostAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     [](Co2Run<SimKX3117Unit>& t) {
+         t.unit.loseAnswers(B({0x57, 3, 40}));
+     },
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"AnswerSplitAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.splitAnswers = 3; }),
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"AnswersLateFromTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.answerDelayMs = 2600; }),
+     false,
+     4000,
+     4000,
+     false,
+     {kTakeOver}},
+    {"AnswersDoubledFromTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) {
+         f.duplicateAnswers = -1;
+         f.duplicateGapMs = 5;
+     }),
+     false,
+     4000,
+     4000,
+     false,
+     {kTakeOver}},
+    {"LinkLostAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.answerDelayMs = 400; }),
+     true,
+     3800,
+     4000,
+     true,
+     {kMayRun, kMayHaveChanged}},
+    {"KeepAliveLostAfterTheAssignment",
+     Co2FaultRow::AfterAssignment,
+     [](Co2Run<SimKX3117Unit>& t) { t.unit.loseAnswers(B({0x44})); },
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"StabilisationAnswerLostBeforeAnyAssignment",
+     Co2FaultRow::BeforeAssignment,
+     [](Co2Run<SimKX3117Unit>& t) {
+         t.unit.loseAnswers(B({0x57, 5}));
+     },
+     false,
+     3800,
+     3800,
+     false,
+     {kNotStarted}},
+};
+
+// The test's name tells the row.
+void PrintTo(const Co2FaultRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class Class3Co2Fault : public ::testing::TestWithParam<Co2FaultRow> {};
+
+// The unit is left on the start speed, or the boxes say that its setting may have changed; a
+// new speed is stored only when the technician took it over.
+TEST_P(Class3Co2Fault, TheUnitHoldsWhatTheBoxesSay) {
+    const Co2FaultRow& row = GetParam();
+    Co2Run<SimKX3117Unit> t;
+    t.unit.setIdleState(SimKX3117Unit::StateReady);
+    t.start();
+    t.run->ui.onBox = [&] { EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path"; };
+    Calibration& c = t.calibration();
+    auto assignmentDone = [&] {
+        return t.got(B({0x57, 3, 40})) && c.Req.Step == 0 && !c.Req.Active;
+    };
+    if (row.when == Co2FaultRow::BeforeAssignment) row.arm(t);
+    t.waitUser();
+    t.editUser([&] {
+        TKALI_CO2_EDIT_Form& e = t.edit();
+        e.stepPosition(2);
+        if (row.when == Co2FaultRow::AtAssignment) row.arm(t);
+        e.assignClick();
+        if (row.pull) {
+            ASSERT_TRUE(
+                t.run->runUntil([&] { return !t.run->sim.faultsWaiting(t.run->adapter); }, 3000));
+            t.run->advance(10);  // the unit has the telegram; its answer is on its way
+            t.run->sim.unplug(t.run->adapter);
+        }
+        t.run->runUntil([&] { return !e.isShownModal() || assignmentDone(); }, 20000);
+        if (row.when == Co2FaultRow::AfterAssignment && e.isShownModal()) {
+            row.arm(t);
+            t.run->runUntil([&] { return !e.isShownModal(); }, 20000);  // the next keep-alive
+        }
+        if (e.isShownModal()) e.SaveButton()->click();
+    });
+    t.run->ui.answers = {MB_OK, MB_OK, MB_YES, MB_YES};  // pump, meter, start, take over
+    t.trigger("KAL_CO2");
+    const size_t fromStart = static_cast<size_t>(t.box("jetzt starten?")) + 1;
+    EXPECT_EQ(t.editShown, row.when != Co2FaultRow::BeforeAssignment);
+    // The fault is over; the adjustment ends (or has ended with the link).
+    t.run->sim.setFaultsAt(t.run->adapter, ByteString(), t.run->sim.faults(t.run->adapter));
+    SimFaults normal;
+    normal.answerDelayMs = 20;
+    t.run->sim.setFaults(t.run->adapter, normal);
+    t.unit.clearRequestFaults();
+    t.run->sim.replug(t.run->adapter);
+    EXPECT_TRUE(t.run->runUntil(
+        [&] { return c.Req.Step == 0 && !c.Req.Active && !c.timerActive(); }, 30000));
+    t.run->advance(3000);  // the boxes from the GUI loop, one per adapter tick
+
+    EXPECT_EQ(t.unit.storedSpeed(), row.stored);
+    EXPECT_EQ(t.unit.setSpeed(), row.set);
+    EXPECT_EQ(t.unit.heating(), row.heating);
+    std::string shown;
+    for (size_t i = fromStart; i < t.run->ui.boxes.size(); ++i)
+        shown += "[" + t.run->ui.boxes[i].text + "]\n";
+    SCOPED_TRACE(shown);
+    ASSERT_EQ(t.run->ui.boxes.size() - fromStart, row.words.size());
+    for (size_t i = 0; i < row.words.size(); ++i)
+        EXPECT_NE(t.run->ui.boxes[fromStart + i].text.find(row.words[i]), ByteString::npos)
+            << row.words[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Co2Adjustment, Class3Co2Fault, ::testing::ValuesIn(kCo2Faults),
+                         [](const ::testing::TestParamInfo<Co2FaultRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 
 // The store's answer never comes in time (the unit took it): the heater is switched off while

@@ -118,11 +118,13 @@ ByteString hexDigits(int64_t v, int digits) {
 }  // namespace
 
 long double TOOL_EditFloat(IUserInteraction& ui, IEditControl& edit, int decimals,
-                           long double current, long double minimum, long double maximum) {
+                           long double current, long double minimum, long double maximum,
+                           bool* taken) {
     long double parsed = current;
     const bool failed = !parseFloat(TOOL_StripBlanks(edit.text()), parsed);
     if (failed) parsed = current;
     const long double v = TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum);
+    if (taken) *taken = !failed && v == parsed;
     edit.setText(decimals == 255 ? TOOL_FormatFloatShortest(v) : TOOL_FormatFloat(v, decimals));
     return v;
 }

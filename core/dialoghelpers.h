@@ -59,9 +59,12 @@ ByteString TOOL_ReadRefusalReason(ReadRefusal why, size_t maxBytes);
 long double TOOL_CheckRange(IUserInteraction& ui, IEditControl& edit, bool parseFailed,
                             long double parsed, long double current, long double minimum,
                             long double maximum);
-// decimals 255 writes the shortest text; accepts '.' and ',' as the separator.
+// decimals 255 writes the shortest text; accepts '.' and ',' as the separator. taken, when
+// given, tells whether the text was a number within the range, taken as it stands: false for a
+// reported entry and for an empty one (which keeps the current value without a box).
 long double TOOL_EditFloat(IUserInteraction& ui, IEditControl& edit, int decimals,
-                           long double current, long double minimum, long double maximum);
+                           long double current, long double minimum, long double maximum,
+                           bool* taken = nullptr);
 int64_t TOOL_EditInt(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
                      int64_t maximum);
 int64_t TOOL_EditHex(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,

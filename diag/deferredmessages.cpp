@@ -55,6 +55,20 @@ const DeferredMessage messages[] = {
      QT_TRANSLATE_NOOP(CTX,
                        "     Es ist eine Störung aufgetreten,\r\n"
                        "     beheben Sie zunächst die Fehlerursache.     ")},
+    {&MessageFlags::PendingCalibrationRestored, MsgKind::Error,
+     QT_TRANSLATE_NOOP(CTX,
+                       "     Es ist eine Störung aufgetreten,\r\n"
+                       "     beheben Sie zunächst die Fehlerursache.     \r\n"
+                       "\r\n"
+                       "     Die ursprüngliche Einstellung wurde wiederhergestellt.     ")},
+    {&MessageFlags::PendingCalibrationMayHaveChanged, MsgKind::Error,
+     QT_TRANSLATE_NOOP(
+         CTX,
+         "     Es ist eine Störung aufgetreten,\r\n"
+         "     beheben Sie zunächst die Fehlerursache.     \r\n"
+         "\r\n"
+         "     Die CO2-Einstellung des Heizgerätes wurde möglicherweise verändert;     \r\n"
+         "     bitte prüfen Sie die Einstellung.     ")},
     {&MessageFlags::PendingCalibrationUncertain, MsgKind::Warning,
      QT_TRANSLATE_NOOP(CTX,
                        "     Die Einstellung wurde möglicherweise gespeichert.     \r\n"

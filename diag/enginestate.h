@@ -56,6 +56,10 @@ struct MessageFlags {
     bool PendingNoTestPlug = false;
     bool PendingCalibrationFault = false;      // the CO2 adjustment failed while finishing
     bool PendingCalibrationUncertain = false;  // its store may have been kept (no answer)
+    // A fault after a new speed was set: the start speed was restored, or its restore was not
+    // confirmed and the unit's setting may have changed.
+    bool PendingCalibrationRestored = false;
+    bool PendingCalibrationMayHaveChanged = false;
     // A write of one EOL cell was cut off: its checksum moved but the cell not written, the
     // same with the cell possibly written, or the cell possibly written (no checksum involved).
     bool PendingEolCellNotWritten = false;

@@ -3796,7 +3796,20 @@ The udev rule is missing: </translation>
         <translation>      Value above the range!       </translation>
     </message>
     <message>
-        <location filename="../service/eolparamset.cpp" line="+130"/>
+        <location filename="../service/eolparamset.cpp" line="+25"/>
+        <source>    Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
+    geschriebenen Parametersatz.    <byte value="xd"/>
+<byte value="xd"/>
+    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
+    betrieben wird.    </source>
+        <translation>    The control unit may now hold a partly written    <byte value="xd"/>
+    parameter set.    <byte value="xd"/>
+<byte value="xd"/>
+    Please send the parameter set again before the heater    <byte value="xd"/>
+    is used.    </translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
@@ -3840,13 +3853,17 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>    Parametersatz konnte nicht vollständig gesendet werden!    </source>
+        <translation>    The parameter set could not be sent completely!    </translation>
+    </message>
+    <message>
         <source>    Parametersatz konnte nicht vollständig gesendet werden!    <byte value="xd"/>
     Das Steuergerät enthält jetzt möglicherweise einen teilweise    <byte value="xd"/>
     geschriebenen Parametersatz.    <byte value="xd"/>
 <byte value="xd"/>
     Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    <byte value="xd"/>
     betrieben wird.    </source>
-        <translation>    The parameter set could not be sent completely!    <byte value="xd"/>
+        <translation type="vanished">    The parameter set could not be sent completely!    <byte value="xd"/>
     The control unit may now hold a partly written    <byte value="xd"/>
     parameter set.    <byte value="xd"/>
 <byte value="xd"/>
@@ -3854,12 +3871,17 @@ The udev rule is missing: </translation>
     is used.    </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Parametersatz konnte nicht gesendet werden!</source>
         <translation>The parameter set could not be sent!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>    Das Senden des Parametersatzes wurde abgebrochen!    </source>
+        <translation>    Sending the parameter set was cancelled!    </translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Parametersatz sichern</source>
         <translation>Save parameter set</translation>
     </message>
@@ -3884,7 +3906,7 @@ The udev rule is missing: </translation>
         <translation>The parameter set could not be received!</translation>
     </message>
     <message>
-        <location filename="../ui/service/eolrwform.cpp" line="+28"/>
+        <location filename="../ui/service/eolrwform.cpp" line="+26"/>
         <source>Parametersatz bearbeiten</source>
         <translation>Edit parameter set</translation>
     </message>
@@ -4022,7 +4044,7 @@ The udev rule is missing: </translation>
         <translation>      No program data found in the file!     </translation>
     </message>
     <message>
-        <location filename="../ui/service/flashform.cpp" line="+14"/>
+        <location filename="../ui/service/flashform.cpp" line="+15"/>
         <source>Steuergerätesoftware programmieren</source>
         <translation>Program control unit software</translation>
     </message>
@@ -4252,19 +4274,19 @@ The udev rule is missing: </translation>
         <translation>The voltage calibration</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+87"/>
         <source>     Das Heizgerät konnte nicht gestartet werden.      </source>
         <translation>     The heater could not be started.      </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+30"/>
         <source>     Die CO2-Einstellung ist nur aus den Zuständen &quot;Einsatzbereit&quot;     <byte value="xd"/>
      oder &quot;Umwälzpumpe ohne Heizfunktion&quot; möglich.      </source>
         <translation>     The CO2 adjustment is only possible from the states &quot;Ready&quot;     <byte value="xd"/>
      or &quot;Circulation pump without heating function&quot;.      </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>     Zur Ausführung dieser Funktion<byte value="xd"/>
      ist ein CO2-Messgerät erforderlich.     </source>
         <translation>     This function requires<byte value="xd"/>
@@ -4316,7 +4338,7 @@ The udev rule is missing: </translation>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -4991,6 +5013,30 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
+     beheben Sie zunächst die Fehlerursache.     <byte value="xd"/>
+<byte value="xd"/>
+     Die ursprüngliche Einstellung wurde wiederhergestellt.     </source>
+        <translation>     A fault has occurred,<byte value="xd"/>
+     first remove the cause of the fault.     <byte value="xd"/>
+<byte value="xd"/>
+     The original setting was restored.     </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
+     beheben Sie zunächst die Fehlerursache.     <byte value="xd"/>
+<byte value="xd"/>
+     Die CO2-Einstellung des Heizgerätes wurde möglicherweise verändert;     <byte value="xd"/>
+     bitte prüfen Sie die Einstellung.     </source>
+        <translation>     A fault has occurred,<byte value="xd"/>
+     first remove the cause of the fault.     <byte value="xd"/>
+<byte value="xd"/>
+     The CO2 setting of the heater may have been changed;     <byte value="xd"/>
+     please check the setting.     </translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>     Die Einstellung wurde möglicherweise gespeichert.     <byte value="xd"/>
      Das Heizgerät hat das Speichern nicht rechtzeitig bestätigt;     <byte value="xd"/>
      bitte prüfen Sie die Einstellung.     </source>
@@ -5789,7 +5835,7 @@ The udev rule is missing: </translation>
         <translation>Tool bar</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+244"/>
         <source>     Der Komponententest wird nicht unterstützt!      </source>
         <translation>     The component test is not supported!      </translation>
     </message>
@@ -5874,7 +5920,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TMAIN_Tranz_Form</name>
     <message>
-        <location filename="../ui/service/tranzform.cpp" line="+15"/>
+        <location filename="../ui/service/tranzform.cpp" line="+14"/>
         <source>Anwenderprogramm Übertragen</source>
         <translation>Transfer application program</translation>
     </message>
@@ -6246,18 +6292,18 @@ The udev rule is missing: </translation>
         <translation>Faults:</translation>
     </message>
     <message>
-        <location filename="../ui/views/zusamfass.cpp" line="+27"/>
+        <location filename="../ui/views/zusamfass.cpp" line="+28"/>
         <source>Textdatei  (*.txt)|*.TXT</source>
         <translation>Text file  (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+97"/>
+        <location line="+89"/>
         <source>Zusammenfassung anzeigen</source>
         <translation>Show summary</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-69"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
@@ -6272,7 +6318,7 @@ The udev rule is missing: </translation>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+56"/>
         <source>Reportdatei öffnen</source>
         <translation>Open report file</translation>
     </message>

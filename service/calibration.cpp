@@ -125,7 +125,10 @@ void Calibration::linkLost() {
         // This message says more.
         m_engine.PendingVoltageFail = m_engine.PendingVoltageUncertain = false;
     }
+    // A fault's restore whose outcome is not known leaves the unit's setting unsure.
+    if (m_restoreOpen) m_engine.PendingCalibrationMayHaveChanged = true;
     m_heaterOn = m_offAsked = m_voltageSent = m_storeUncertain = m_storeConfirmed = false;
+    m_restoreOpen = false;
     endDialogs(ResultFault);
     Voltage = -1.0;
     PendingFlags.fill(false);
@@ -181,9 +184,18 @@ void Calibration::endDialogs(int result) {
 
 // ---- voltage calibration ----
 
-void Calibration::VoltageExit() {
-    if (!view.voltageEdit) return;
-    Voltage = TOOL_EditFloat(m_engine.userInteraction(), *view.voltageEdit, 3, Voltage, 9.0, 32.0);
+bool Calibration::VoltageExit() {
+    if (!view.voltageEdit) return false;
+    IUserInteraction& ui = m_engine.userInteraction();
+    // An emptied field is no entry: it is reported like one that is not a number, and the
+    // voltage shown before stays (the range check reports a field of blanks itself).
+    if (view.voltageEdit->text().empty()) {
+        ui.messageBox(MsgKind::Error, RS_InputError(), MB_OK);
+        view.voltageEdit->setFocus();
+    }
+    bool taken = false;
+    Voltage = TOOL_EditFloat(ui, *view.voltageEdit, 3, Voltage, 9.0, 32.0, &taken);
+    return taken;
 }
 
 void Calibration::RunVoltageAdjust() {
@@ -200,6 +212,20 @@ void Calibration::ReportNotStarted() {
 }
 
 void Calibration::ReportFaultStop() {
+    // After a fault a speed the technician did not take over is not stored: the start speed is
+    // restored before the store and the switch-off, as a cancel does, and the box that tells
+    // the fault waits for the restore's outcome. Without a link nothing can restore it.
+    if (m_speedMoved || m_faultRestore) {
+        m_timer->stop();
+        if (m_faultRestore) return;  // the failed assignment's error step restores it already
+        if (!linkOk()) {
+            m_engine.PendingCalibrationMayHaveChanged = true;
+            return;
+        }
+        m_faultRestore = m_restoreOpen = true;
+        RequestCancel();
+        return;
+    }
     RequestFinish();
     box(MsgKind::Error, faultText(), MB_OK);
 }
@@ -221,6 +247,7 @@ void Calibration::ReportStateNotAllowed() {
 void Calibration::RunCO2Adjust() {
     StartSpeed = -1;
     m_storingNew = m_storeUncertain = m_storeConfirmed = false;
+    m_speedMoved = m_faultRestore = m_restoreOpen = false;
     m_offRetries = 0;
     if (!CO2StateAllowed()) {
         ReportStateNotAllowed();
@@ -427,6 +454,16 @@ bool Calibration::afterFailedFinish(int32_t step) {
     return true;
 }
 
+void Calibration::restoreEnded(bool confirmed) {
+    if (confirmed) m_speedMoved = false;
+    if (!m_restoreOpen) return;
+    m_restoreOpen = false;
+    if (confirmed)
+        m_engine.PendingCalibrationRestored = true;
+    else
+        m_engine.PendingCalibrationMayHaveChanged = true;
+}
+
 void Calibration::takeFlag() {
     static const int32_t kStartStep[FlagCount] = {
         StepStart,  StepKeepAlive, StepStabilised, StepStore,     StepRestore,
@@ -528,8 +565,15 @@ bool Calibration::NextRequest() {
         case StepFinishError:
             endDialogs(ResultFailed);
             m_timer->stop();
-            Req.Step = step == StepAdjustError ? StepStore : 0;
+            Req.Step = 0;
+            if (step == StepAdjustError) {
+                // The finish stores the speed the unit runs on: one the technician did not take
+                // over is replaced by the start speed first.
+                if (m_speedMoved) m_faultRestore = m_restoreOpen = true;
+                Req.Step = m_speedMoved ? StepRestore : StepStore;
+            }
             if (step == StepFinishError) {
+                if (m_sentStep == StepRestore) restoreEnded(false);
                 if (afterFailedFinish(step)) return NextRequest();
                 // No box inside the reply path: the messages wait for the GUI loop. A store
                 // that may have been kept says so once the heater is off. An off given up
@@ -538,7 +582,8 @@ bool Calibration::NextRequest() {
                 if (m_sentStep == StepSwitchOff && m_heaterOn && linkOk()) {
                     flagHeaterMayRun();
                     m_heaterOn = false;
-                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain) {
+                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain && !m_faultRestore) {
+                    // (After a fault's restore its own box has told the fault.)
                     m_engine.PendingCalibrationFault = true;
                 }
             }
@@ -562,6 +607,10 @@ bool Calibration::NextRequest() {
         Req.Active = 1;
         m_sentStep = step;
         if (step == StepVoltage) m_voltageSent = true;
+        if (step == StepAssign) {
+            m_sentSpeed = AssignedSpeed;
+            m_speedMoved = m_speedMoved || AssignedSpeed != StartSpeed;
+        }
         // The start: the unit may take it unanswered.
         if (step == StepStartHeater) {
             m_heaterOn = true;
@@ -681,11 +730,18 @@ void Calibration::evaluate3(const ByteString& reply) {
         case StepAssign:
             readSpeedAnswer(reply, res);
             if (res.Invalid) return fail(false);
+            m_speedMoved = m_sentSpeed != StartSpeed;
             Req.Step = 0;
             return;
         case StepRestore:
             readSpeedAnswer(reply, res);
-            if (res.Invalid) return fail(true);
+            if (res.Invalid) {
+                fail(true);
+                // Given up (or refused, and the store follows): not confirmed.
+                if (Req.Step != StepRestore) restoreEnded(false);
+                return;
+            }
+            restoreEnded(true);
             Req.Step = StepStore;
             return;
         case StepStore:

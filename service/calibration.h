@@ -119,8 +119,10 @@ public:
 
     void RunVoltageAdjust();
     void RunCO2Adjust();
-    // Leaving the voltage field.
-    void VoltageExit();
+    // Leaving the voltage field. A wrong entry (out of range, not a number, or none) is reported,
+    // and the field then shows the value that would be written; false for such an entry, which
+    // the same stroke's OK must not carry out.
+    bool VoltageExit();
 
     void SetLinkState(bool adapterReady);
     void SetDeviceClass(uint8_t deviceClass);
@@ -186,6 +188,8 @@ private:
     // A step without a request after a failed store or switch-off (the finish's and the S-Bus error
     // step).
     bool afterFailedFinish(int32_t step);
+    // The restore of the start speed ended, confirmed or not; after a fault that is told.
+    void restoreEnded(bool confirmed);
 
     DiagSession& m_session;
     MainEngine& m_engine;
@@ -197,6 +201,10 @@ private:
     bool m_storingNew = false;      // the store under way keeps the new speed
     bool m_storeUncertain = false;  // its answer failed (not a refusal): it may have been kept
     bool m_storeConfirmed = false;  // the unit confirmed it; the heater may not be off yet
+    bool m_speedMoved = false;      // class 3: the unit may run on a speed other than the start
+    int32_t m_sentSpeed = 0;        // the speed of the assignment under way
+    bool m_faultRestore = false;    // a fault restores the start speed and tells its outcome
+    bool m_restoreOpen = false;     // that outcome is not known yet
     int32_t m_sentStep = 0;         // the step of the request under way
     long double m_failCode = 0;     // why its answer failed
     int m_offRetries = 0;

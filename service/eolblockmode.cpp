@@ -73,6 +73,12 @@ void EolParamSetService::buildBlockStep() {
     const bool dialectS = tc.way == EolTransferClass::WBusS;
     const bool known = tc.blockMode();
     ByteString payload;
+    // After a cancel no write goes out any more: before the entry the machine just stops, in
+    // the block mode it leaves it as after the last write.
+    if (LastIndex == -1 && (Req.Step == BlockWriteStart || Req.Step == BlockWrite)) {
+        Req.Step = Req.Step == BlockWrite ? ExitUnit : 0;
+        return;
+    }
     switch (Req.Step) {
         case BlockWriteStart:
             CurAddress = CurIndex <= WorkSet.Count ? WorkSet.item(CurIndex).Address : 0;

@@ -18,6 +18,18 @@ ByteString padded(const ByteString& text) {
     return "    " + text + "    ";
 }
 
+// A write that ended after cells went out: the unit may hold a mix of the old set and the new
+// one, and must not run on it. The first line says how the write ended.
+ByteString partlyWritten(const ByteString& firstLine) {
+    return firstLine + "\r\n" +
+           TR(CTX,
+              "    Das Steuergerät enthält jetzt möglicherweise einen teilweise    \r\n"
+              "    geschriebenen Parametersatz.    \r\n"
+              "\r\n"
+              "    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    \r\n"
+              "    betrieben wird.    ");
+}
+
 using T = EolTransferClass;
 using S = EolParamSetService;
 
@@ -195,20 +207,20 @@ void EolParamSetService::transferToUnit(const ByteString& displayName) {
     Busy = false;
     if (result == TransferProgress::Completed) return;
     if (result == TransferProgress::Failed) {
-        // Cut off after cells went out, the unit holds a mix of the old set and the new one.
         if (m_partWritten)
-            message(TR(CTX,
-                       "    Parametersatz konnte nicht vollständig gesendet werden!    \r\n"
-                       "    Das Steuergerät enthält jetzt möglicherweise einen teilweise    \r\n"
-                       "    geschriebenen Parametersatz.    \r\n"
-                       "\r\n"
-                       "    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    \r\n"
-                       "    betrieben wird.    "));
+            message(partlyWritten(
+                TR(CTX, "    Parametersatz konnte nicht vollständig gesendet werden!    ")));
         else
             message(padded(TR(CTX, "Parametersatz konnte nicht gesendet werden!")));
         return;
     }
+    // Cancelled ("&Abbruch" or the dialog closed): the write under way ends and no other goes
+    // out. Once cells went out (a write in flight included) that is said as for a failure;
+    // before, nothing was sent and nothing is said.
     LastIndex = -1;
+    if (m_partWritten)
+        message(
+            partlyWritten(TR(CTX, "    Das Senden des Parametersatzes wurde abgebrochen!    ")));
 }
 
 void EolParamSetService::ReadParamSet(int code) {

@@ -82,6 +82,11 @@ void EolParamSetService::buildSimpleStep() {
     auto addressOfCurrent = [this] {
         if (CurIndex <= WorkSet.Count) CurAddress = WorkSet.item(CurIndex).Address;
     };
+    // After a cancel no write goes out any more (the one under way has ended).
+    if ((Req.Step == WriteStart || Req.Step == WriteCells) && LastIndex == -1) {
+        Req.Step = 0;
+        return;
+    }
     switch (Req.Step) {
         case WriteStart:
             if (way == EolTransferClass::KLine) {

@@ -118,6 +118,13 @@ void SimAdapter::frameDone(int64_t nowMs) {
                 std::optional<ByteString> busAnswer;
                 if (m_units[m_bus]) busAnswer = m_units[m_bus]->answer(telegram);
                 reply.push_back(static_cast<char>(Adp::STATUS_BASE + (busAnswer ? 0 : 2)));
+                if (busAnswer && busAnswer->size() >= 2 && consume(faults.splitAnswers)) {
+                    const size_t half = busAnswer->size() / 2;
+                    answer(reply + busAnswer->substr(0, half), nowMs, lineMs);
+                    answer(reply + busAnswer->substr(half), nowMs + std::max(0, faults.splitGapMs),
+                           lineMs);
+                    return;
+                }
                 if (busAnswer) {
                     reply += *busAnswer;
                     lineMs += pace.on ? pace.answerDelayMs + busMs(busAnswer->size()) : 0;

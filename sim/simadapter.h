@@ -22,6 +22,9 @@ struct SimFaults {
     int duplicateGapMs = 0;    // ... the copy this long after the answer
     int answerDelayMs = 0;     // an answer is readable this long after its frame arrived
     uint32_t splitBytes = 0;   // one read returns at most this many bytes (0: no limit)
+    int splitAnswers = 0;      // bus answers split by a pause of the unit: the transfer's reply
+                               // holds the first half, the rest comes in a frame of its own
+    int splitGapMs = 0;        // ... this long after the first
     bool failWrites = false;   // writes fail with an I/O error
     int transferStatus = -1;   // status byte forced on every bus transfer (e.g. 0x21), -1 off
 };

@@ -26,14 +26,17 @@ void writeFile(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary) << content;
 }
 
-// A write cut off after cells went out.
-const char* const kPartlySent =
-    "    Parametersatz konnte nicht vollständig gesendet werden!    \r\n"
+// A write cut off, or cancelled, after cells went out.
+const std::string kPartlyWrittenTail =
     "    Das Steuergerät enthält jetzt möglicherweise einen teilweise    \r\n"
     "    geschriebenen Parametersatz.    \r\n"
     "\r\n"
     "    Bitte senden Sie den Parametersatz erneut, bevor das Heizgerät    \r\n"
     "    betrieben wird.    ";
+const std::string kPartlySent =
+    "    Parametersatz konnte nicht vollständig gesendet werden!    \r\n" + kPartlyWrittenTail;
+const std::string kPartlySentCancelled =
+    "    Das Senden des Parametersatzes wurde abgebrochen!    \r\n" + kPartlyWrittenTail;
 
 std::string tempFile(const char* name) {
     const std::string f = ::testing::TempDir() + "/" + name;
@@ -496,8 +499,11 @@ TEST_F(EolTransfer, AbortOrPulledCableMidTransferIsNoSuccessPerClass) {
                 EXPECT_EQ(rig.progress.ModalResult(),
                           fault == Abort ? TransferProgress::UserAbort : TransferProgress::Failed);
                 EXPECT_LT(rig.view.lastPosition, write ? buffer.Count : t.cellsRead);
-                if (fault == Abort) {
+                if (fault == Abort && !write) {
                     EXPECT_TRUE(rig.h.ui.boxes.empty());
+                } else if (fault == Abort) {
+                    ASSERT_EQ(rig.h.ui.boxes.size(), 1u);  // cells went out before the abort
+                    EXPECT_EQ(rig.h.ui.boxes[0].text, kPartlySentCancelled);
                 } else {
                     ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
                     EXPECT_EQ(rig.h.ui.boxes[0].text,
@@ -593,7 +599,7 @@ TEST_F(EolTransfer, FaultyUnitAnswersPerCase) {
              };
              return u;
          },
-         true, kPartlySent,
+         true, kPartlySent.c_str(),
          [&](EolRig&, ISimControlUnit& u) {
              EXPECT_TRUE(cellsWritten(u, 0, 4));
              EXPECT_EQ(runsSent(u, "48 04 00 40"), 0) << "the run after the bad echo";

@@ -4,6 +4,8 @@
 // the function. Whatever happens, the unit's memory afterwards is what the program told: no
 // checksum left wrong without a word, no other cell's value shown as the cell's, nothing the
 // unit may have taken told as not taken, and nothing told as written that the unit lacks.
+// The same for the parameter-set write cancelled by the technician, before it sent anything,
+// while it opened the unit, and at its first, a middle and its last telegram.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -340,6 +342,126 @@ int setCase(int deviceClass, Fault fault, int at) {
         }
     }
     return sent;
+}
+
+// ---- the parameter-set write cancelled ----
+
+// Where "&Abbruch" (or closing the dialog) falls: before anything went out, while the request
+// that opens the write is answered (K-Line and block mode), or while the first, a middle or
+// the last write telegram is answered.
+enum class CancelAt { BeforeSending, Opening, FirstWrite, MiddleWrite, LastWrite };
+
+const char* const kCancelledPartly = "    Das Senden des Parametersatzes wurde abgebrochen!    ";
+
+struct CancelCase {
+    int deviceClass;
+    CancelAt at;
+    bool byFrame;  // the dialog closed by its frame instead of "&Abbruch"
+    bool oneRun;   // six consecutive cells, else three runs of two apart from each other
+};
+
+void cancelCase(const CancelCase& c) {
+    const UnitKind& k = kind(c.deviceClass);
+    EolRig rig;
+    auto unit = k.make();
+    rig.startUp(*unit, k.row);
+    if (::testing::Test::HasFatalFailure()) return;
+    const uint32_t offsets[] = {0, 1, 4, 5, 8, 9};
+    std::vector<uint32_t> addresses;
+    std::vector<uint8_t> before;
+    for (uint32_t i = 0; i < 6; ++i) {
+        addresses.push_back(k.address + (c.oneRun ? i : offsets[i]));
+        before.push_back(k.cell(*unit, addresses.back()));
+        rig.eol.Buffer.AddItem(static_cast<int32_t>(addresses.back()),
+                               static_cast<uint8_t>(before.back() ^ 0x5A));
+    }
+    // The cells one write telegram carries: one at a time, else a whole run.
+    const int perWrite = EOL_TransferClass(static_cast<uint8_t>(c.deviceClass)).maxRun == 1 ? 1
+                         : c.oneRun                                                         ? 6
+                                                                                            : 2;
+    const int writes = 6 / perWrite;
+    const int cancelAtWrite = c.at == CancelAt::FirstWrite    ? 1
+                              : c.at == CancelAt::MiddleWrite ? (writes + 1) / 2
+                              : c.at == CancelAt::LastWrite   ? writes
+                                                              : 0;
+    rig.h.ui.boxes.clear();
+    // The dialog's run a millisecond at a time; the writes counted as they go out.
+    int writesOut = 0;
+    int32_t lastWriteIndex = -1;
+    bool cancelled = false;
+    rig.view.during = [&](int64_t) {
+        const EolParamSetService& e = rig.eol;
+        const bool writing = e.Req.Active && (e.Req.Step == EolParamSetService::WriteCells ||
+                                              e.Req.Step == EolParamSetService::BlockWrite);
+        if (writing && e.CurIndex != lastWriteIndex) {
+            lastWriteIndex = e.CurIndex;
+            ++writesOut;
+        }
+        const bool opening = e.Req.Active && (e.Req.Step == EolParamSetService::WriteStart ||
+                                              e.Req.Step == EolParamSetService::BlockEnter);
+        const bool now = c.at == CancelAt::BeforeSending ? true
+                         : c.at == CancelAt::Opening     ? opening
+                                                         : writing && writesOut == cancelAtWrite;
+        if (!cancelled && now) {
+            cancelled = true;
+            if (c.byFrame)
+                rig.progress.CloseByFrame();
+            else
+                rig.progress.Abort();
+            return true;
+        }
+        rig.h.advance(1);
+        return true;
+    };
+    rig.eol.WriteParamSet(5);  // ZWIS -> SG
+    rig.view.during = nullptr;
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(rig.progress.ModalResult(),
+              c.byFrame ? TransferProgress::Closed : TransferProgress::UserAbort);
+    rig.expectIdleAndSessionRunning();  // the block mode was left, too
+
+    // The write under way ends, and no other goes out after the cancel.
+    const int written = std::min(6, cancelAtWrite * perWrite);
+    for (int i = 0; i < 6; ++i) {
+        const uint8_t expected = i < written ? before[i] ^ 0x5A : before[i];
+        EXPECT_EQ(k.cell(*unit, addresses[i]), expected) << "cell " << i;
+    }
+    // Once a cell went out the unit may hold a mix of both sets, and that is told; before,
+    // nothing is said.
+    EXPECT_EQ(rig.h.boxesInReplyPath, 0);
+    if (cancelAtWrite == 0) {
+        EXPECT_TRUE(rig.h.ui.boxes.empty());
+    } else {
+        ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
+        EXPECT_EQ(rig.h.ui.boxes[0].kind, MsgKind::Error);
+        EXPECT_EQ(rig.h.ui.boxes[0].text.rfind(kCancelledPartly, 0), 0u);
+        EXPECT_NE(rig.h.ui.boxes[0].text.find("teilweise"), ByteString::npos);
+    }
+}
+
+TEST(CancelledSetWrite, TheUnitHoldsWhatTheProgramTold) {
+    std::vector<CancelCase> cases;
+    for (int deviceClass = 1; deviceClass <= 5; ++deviceClass) {
+        const bool opens = deviceClass <= 3;  // K-Line open, block-mode entry
+        for (CancelAt at : {CancelAt::BeforeSending, CancelAt::Opening, CancelAt::FirstWrite,
+                            CancelAt::MiddleWrite, CancelAt::LastWrite}) {
+            if (at == CancelAt::Opening && !opens) continue;
+            cases.push_back({deviceClass, at, at == CancelAt::MiddleWrite, false});
+        }
+    }
+    // A class-5 set that goes out in one telegram: before it, and while it is answered.
+    cases.push_back({5, CancelAt::BeforeSending, false, true});
+    cases.push_back({5, CancelAt::FirstWrite, false, true});
+    cases.push_back({5, CancelAt::FirstWrite, true, true});
+    static const char* const atNames[] = {"before sending", "while opening", "at the first write",
+                                          "at a middle write", "at the last write"};
+    for (const CancelCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << c.deviceClass << ", " << atNames[static_cast<int>(c.at)]
+                     << (c.byFrame ? ", closed by the frame" : ", Abbruch")
+                     << (c.oneRun ? ", one telegram" : ""));
+        cancelCase(c);
+    }
 }
 
 struct Param {

@@ -242,6 +242,25 @@ TEST_F(SimAdapterTest, FaultKnobs) {
     EXPECT_EQ(hexOf(all), hexOf(ack + ack));
 
     f = {};
+    f.splitAnswers = 1;
+    f.splitGapMs = 40;
+    drv.setFaults(first, f);
+    EchoUnit wbus(0, H("4F 03 D1 0B 96"));
+    drv.attachUnit(first, &wbus);
+    write(cfg);
+    read();
+    const ByteString transfer = request("20 F4 03 51 0B");
+    write(transfer);
+    EXPECT_EQ(hexOf(read()), hexOf(reply("20 20 4F 03"))) << "the answer's first half";
+    now += 39;
+    EXPECT_EQ(read(), "");
+    now += 1;
+    EXPECT_EQ(hexOf(read()), hexOf(reply("20 20 D1 0B 96"))) << "the rest in a frame of its own";
+    write(transfer);
+    EXPECT_EQ(hexOf(read()), hexOf(reply("20 20 4F 03 D1 0B 96"))) << "only the next one";
+    drv.detachUnit(first, 0);
+
+    f = {};
     f.answerDelayMs = 300;
     drv.setFaults(first, f);
     write(cfg);

@@ -430,4 +430,77 @@ TEST_F(WindowManagerDisplay, TheProgramsBoxesComeUpAboveItsStayOnTopWindows) {
     }
 }
 
+// The voltage calibration as the technician types it: a wrong entry confirmed with Return in
+// the field, or with a click on OK, brings up its box and leaves the dialog open with the value
+// a further OK would write; the unit is calibrated only by that further OK.
+TEST_F(WindowManagerDisplay, AWrongVoltageConfirmedByReturnOrClickKeepsTheDialogOpen) {
+    MainWinRun r(dir.path(), true, nullptr, true);
+    r.showReady();
+    r.form->action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(r.runUntil([&] { return r.form->engine().SessionUp; }, 10000));
+    r.advance(500);
+    TKALI_ALL_Form& w = *r.form->kaliForm();
+    std::unique_ptr<DeskUser> desk;
+    struct Seen {
+        bool open;
+        QString field;
+        uint16_t millivolts;
+        size_t boxes;
+    };
+    std::vector<Seen> seen;
+    auto typeInField = [&](const char* text) {
+        w.activateWindow();
+        w.ValueEdit()->setFocus();
+        w.ValueEdit()->selectAll();
+        settle();
+        run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                        QStringLiteral("20"), QString::fromLatin1(text)});
+        settle();
+    };
+    auto look = [&] {
+        settle();
+        r.advance(500);  // a write would go out and be answered meanwhile
+        seen.push_back({w.isVisible(), w.ValueEdit()->text(), r.unit.calibratedMillivolts(),
+                        desk->seen.size()});
+    };
+    QTimer::singleShot(0, &w, [&] {
+        desk = std::make_unique<DeskUser>(w, std::vector<int>{});
+        typeInField("abc");
+        const QPoint ok = w.OkButton()->mapToGlobal(w.OkButton()->rect().center());
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(ok.x()), QString::number(ok.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+        look();
+        typeInField("40");
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+o")});
+        look();
+        typeInField("8");
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        look();
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        settle();
+        if (w.isVisible()) w.reject();  // the further OK did not close it
+    });
+    r.form->action(QStringLiteral("KAL_Spann"))->trigger();
+    struct Expected {
+        const char* stroke;
+        const char* field;
+    };
+    const Expected expected[] = {{"OK clicked after abc", "24.000"},  // no voltage was known
+                                 {"Alt+O after 40", "32.000"},
+                                 {"Return after 8", "9.000"}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(expected[i].stroke);
+        EXPECT_TRUE(seen[i].open);
+        EXPECT_EQ(seen[i].field, QString::fromLatin1(expected[i].field));
+        EXPECT_EQ(seen[i].millivolts, 0);
+        EXPECT_EQ(seen[i].boxes, i + 1);
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(r.runUntil([&] { return r.unit.calibratedMillivolts() == 9000; }, 3000))
+        << "the further Return writes what was shown";
+    desk.reset();
+}
+
 }  // namespace

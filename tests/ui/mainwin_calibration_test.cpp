@@ -1,9 +1,12 @@
 // The voltage calibration and the CO2 adjustment through the main window against the simulated
 // units, with scripted answers and a scripted user in the wait, speed and voltage dialogs: the
 // value is stored, and every failure or cancel leaves the heater commanded off and the session
-// able to go on.
+// able to go on. A wrong voltage entry never writes by the OK that confirmed it; a class-3 fault
+// once a new speed was assigned leaves the start speed, or the boxes say the setting may have
+// changed.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 
 #include "kaliallform.h"
@@ -96,6 +99,94 @@ TEST(VoltageCalibration, StoresTheVoltageAndAFailedExchangeIsReportedLater) {
     EXPECT_EQ(t.box("nicht kalibriert"), -1);
     EXPECT_TRUE(t.form().engine().SessionUp);
     EXPECT_GT(t.run->replies, replies);  // the reply path was watched
+}
+
+// A wrong entry in the voltage field, confirmed with Return in the field or with OK: it is
+// reported, the OK of that stroke is not carried out and the unit keeps its calibration; the
+// field shows what a further OK writes, and only that further OK writes it. A right entry is
+// written by the first stroke.
+TEST(VoltageCalibration, AWrongEntryHoldsTheOkBackAndShowsWhatAFurtherOkWrites) {
+    const char* const exceeded = "      Wertebereich überschritten!       ";
+    const char* const underflow = "      Wertebereich unterschritten!      ";
+    const char* const inputError = "      Eingabe fehlerhaft!      ";
+    struct Case {
+        const char* typed;
+        const char* box;    // nullptr: none, the entry is written at once
+        const char* shown;  // the field afterwards; nullptr: the voltage shown before
+    };
+    const Case cases[] = {
+        {"50", exceeded, "32.000"},   {"33,5", exceeded, "32.000"}, {"8", underflow, "9.000"},
+        {"abc", inputError, nullptr}, {"", inputError, nullptr},    {"  ", inputError, nullptr},
+        {"13,8", nullptr, "13.800"},
+    };
+    enum class Stroke { Return, OkButton };
+    for (const bool known : {false, true}) {
+        for (const Stroke stroke : {Stroke::Return, Stroke::OkButton}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::Message()
+                             << "\"" << c.typed << "\", "
+                             << (stroke == Stroke::Return ? "Return" : "OK")
+                             << (known ? ", 12.6 V calibrated before" : ", no voltage known"));
+                ServiceRun<SimKX3090Unit> t;
+                t.start();
+                TKALI_ALL_Form& w = *t.form().kaliForm();
+                auto confirm = [&] {
+                    if (stroke == Stroke::Return)
+                        QTest::keyClick(w.ValueEdit(), Qt::Key_Return);
+                    else
+                        w.OkButton()->click();
+                };
+                if (known) {
+                    w.runModal = [&] {
+                        w.ValueEdit()->setText(QStringLiteral("12.6"));
+                        confirm();
+                        return 0;
+                    };
+                    t.trigger("KAL_Spann");
+                    Calibration& cal = w.calibration();
+                    ASSERT_TRUE(t.run->runUntil(
+                        [&] {
+                            return t.unit.calibratedMillivolts() == 12600 && cal.Req.Step == 0 &&
+                                   !cal.Req.Active;
+                        },
+                        3000));
+                }
+                const uint16_t before = t.unit.calibratedMillivolts();
+                const QString shownBefore =
+                    known ? QStringLiteral("12.600") : QStringLiteral("24.000");
+                const QString shown = c.shown ? QString::fromUtf8(c.shown) : shownBefore;
+                t.run->ui.boxes.clear();
+                bool heldOpen = false;
+                w.runModal = [&] {
+                    EXPECT_EQ(w.ValueEdit()->text(), shownBefore);
+                    w.ValueEdit()->setText(QString::fromUtf8(c.typed));
+                    confirm();
+                    if (!c.box) return 0;
+                    heldOpen = w.isShownModal();
+                    EXPECT_EQ(w.ValueEdit()->text(), shown);
+                    t.run->advance(1000);
+                    EXPECT_EQ(t.unit.calibratedMillivolts(), before) << "written by the first OK";
+                    confirm();  // the further OK
+                    return 0;
+                };
+                t.trigger("KAL_Spann");
+                EXPECT_FALSE(w.isShownModal());
+                if (c.box) {
+                    EXPECT_TRUE(heldOpen);
+                    ASSERT_EQ(t.run->ui.boxes.size(), 1u);
+                    EXPECT_EQ(t.run->ui.boxes[0].text, c.box);
+                    EXPECT_EQ(t.run->ui.boxes[0].kind, MsgKind::Error);
+                } else {
+                    EXPECT_TRUE(t.run->ui.boxes.empty());
+                }
+                const int millivolts = qRound(shown.toDouble() * 1000);
+                EXPECT_TRUE(t.run->runUntil(
+                    [&] { return t.unit.calibratedMillivolts() == millivolts; }, 3000))
+                    << t.unit.calibratedMillivolts();
+                EXPECT_TRUE(t.run->ui.boxes.size() <= 1u);
+            }
+        }
+    }
 }
 
 TEST(Co2Adjustment, Class3StoresTheAssignedSpeedAndSwitchesOff) {
@@ -329,6 +420,180 @@ TEST(Co2Adjustment, Class5PulledCableEndsTheDialogAndTheSessionCanStartAgain) {
     t.form().action(QStringLiteral("DIAG_Start"))->trigger();
     ASSERT_TRUE(t.run->runUntil([&] { return t.form().engine().SessionUp; }, 15000));
 }
+
+// ---- class 3: a fault once a new speed was assigned ----
+
+const char* const kRestored = "Die ursprüngliche Einstellung wurde wiederhergestellt.";
+const char* const kMayHaveChanged =
+    "CO2-Einstellung des Heizgerätes wurde möglicherweise verändert";
+const char* const kMayRun = "Möglicherweise ist noch eingeschaltet: Heizgerät";
+const char* const kTakeOver = "Soll die Einstellung 4000 U/min übernommen werden?";
+const char* const kNotStarted = "Das Heizgerät konnte nicht gestartet werden.";
+
+// One fault of a class-3 CO2 adjustment in which the technician assigns 4000 U/min (the unit
+// starts at 3800) and takes it over, unless a fault ends the speed dialog first.
+struct Co2FaultRow {
+    const char* name;
+    enum When { AtAssignment, AfterAssignment, BeforeAssignment } when;
+    // Puts the fault in: at the assignment just before "Zuweisen", after it once the unit has
+    // confirmed it, before it at the start.
+    std::function<void(Co2Run<SimKX3117Unit>&)> arm;
+    bool pull;  // the adapter is pulled once the telegram the faults wait for went out
+    // What the unit holds at the end: its stored speed, the speed its burner is set to, and
+    // whether it still heats.
+    uint16_t stored, set;
+    bool heating;
+    // The boxes from the start on, in order, each by a piece of its text.
+    std::vector<const char*> words;
+};
+
+// The adapter's faults from the assignment's telegram (0x57 sub 3, 40 x 100 U/min) on.
+std::function<void(Co2Run<SimKX3117Unit>&)> adapterFaultsAtAssignment(
+    std::function<void(SimFaults&)> set) {
+    return [set](Co2Run<SimKX3117Unit>& t) {
+        SimFaults f = t.run->sim.faults(t.run->adapter);
+        set(f);
+        t.run->sim.setFaultsAt(t.run->adapter, B({0xF4, 4, 0x57, 3, 40}), f);
+    };
+}
+
+const Co2FaultRow kCo2Faults[] = {
+    {"AnswerLostAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     [](Co2Run<SimKX3117Unit>& t) {
+         t.unit.loseAnswers(B({0x57, 3, 40}));
+     },
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"AnswerSplitAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.splitAnswers = 3; }),
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"AnswersLateFromTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.answerDelayMs = 2600; }),
+     false,
+     4000,
+     4000,
+     false,
+     {kTakeOver}},
+    {"AnswersDoubledFromTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) {
+         f.duplicateAnswers = -1;
+         f.duplicateGapMs = 5;
+     }),
+     false,
+     4000,
+     4000,
+     false,
+     {kTakeOver}},
+    {"LinkLostAtTheAssignment",
+     Co2FaultRow::AtAssignment,
+     adapterFaultsAtAssignment([](SimFaults& f) { f.answerDelayMs = 400; }),
+     true,
+     3800,
+     4000,
+     true,
+     {kMayRun, kMayHaveChanged}},
+    {"KeepAliveLostAfterTheAssignment",
+     Co2FaultRow::AfterAssignment,
+     [](Co2Run<SimKX3117Unit>& t) { t.unit.loseAnswers(B({0x44})); },
+     false,
+     3800,
+     3800,
+     false,
+     {kRestored}},
+    {"StabilisationAnswerLostBeforeAnyAssignment",
+     Co2FaultRow::BeforeAssignment,
+     [](Co2Run<SimKX3117Unit>& t) {
+         t.unit.loseAnswers(B({0x57, 5}));
+     },
+     false,
+     3800,
+     3800,
+     false,
+     {kNotStarted}},
+};
+
+// The test's name tells the row.
+void PrintTo(const Co2FaultRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class Class3Co2Fault : public ::testing::TestWithParam<Co2FaultRow> {};
+
+// The unit is left on the start speed, or the boxes say that its setting may have changed; a
+// new speed is stored only when the technician took it over.
+TEST_P(Class3Co2Fault, TheUnitHoldsWhatTheBoxesSay) {
+    const Co2FaultRow& row = GetParam();
+    Co2Run<SimKX3117Unit> t;
+    t.unit.setIdleState(SimKX3117Unit::StateReady);
+    t.start();
+    t.run->ui.onBox = [&] { EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path"; };
+    Calibration& c = t.calibration();
+    auto assignmentDone = [&] {
+        return t.got(B({0x57, 3, 40})) && c.Req.Step == 0 && !c.Req.Active;
+    };
+    if (row.when == Co2FaultRow::BeforeAssignment) row.arm(t);
+    t.waitUser();
+    t.editUser([&] {
+        TKALI_CO2_EDIT_Form& e = t.edit();
+        e.stepPosition(2);
+        if (row.when == Co2FaultRow::AtAssignment) row.arm(t);
+        e.assignClick();
+        if (row.pull) {
+            ASSERT_TRUE(
+                t.run->runUntil([&] { return !t.run->sim.faultsWaiting(t.run->adapter); }, 3000));
+            t.run->advance(10);  // the unit has the telegram; its answer is on its way
+            t.run->sim.unplug(t.run->adapter);
+        }
+        t.run->runUntil([&] { return !e.isShownModal() || assignmentDone(); }, 20000);
+        if (row.when == Co2FaultRow::AfterAssignment && e.isShownModal()) {
+            row.arm(t);
+            t.run->runUntil([&] { return !e.isShownModal(); }, 20000);  // the next keep-alive
+        }
+        if (e.isShownModal()) e.SaveButton()->click();
+    });
+    t.run->ui.answers = {MB_OK, MB_OK, MB_YES, MB_YES};  // pump, meter, start, take over
+    t.trigger("KAL_CO2");
+    const size_t fromStart = static_cast<size_t>(t.box("jetzt starten?")) + 1;
+    EXPECT_EQ(t.editShown, row.when != Co2FaultRow::BeforeAssignment);
+    // The fault is over; the adjustment ends (or has ended with the link).
+    t.run->sim.setFaultsAt(t.run->adapter, ByteString(), t.run->sim.faults(t.run->adapter));
+    SimFaults normal;
+    normal.answerDelayMs = 20;
+    t.run->sim.setFaults(t.run->adapter, normal);
+    t.unit.clearRequestFaults();
+    t.run->sim.replug(t.run->adapter);
+    EXPECT_TRUE(t.run->runUntil(
+        [&] { return c.Req.Step == 0 && !c.Req.Active && !c.timerActive(); }, 30000));
+    t.run->advance(3000);  // the boxes from the GUI loop, one per adapter tick
+
+    EXPECT_EQ(t.unit.storedSpeed(), row.stored);
+    EXPECT_EQ(t.unit.setSpeed(), row.set);
+    EXPECT_EQ(t.unit.heating(), row.heating);
+    std::string shown;
+    for (size_t i = fromStart; i < t.run->ui.boxes.size(); ++i)
+        shown += "[" + t.run->ui.boxes[i].text + "]\n";
+    SCOPED_TRACE(shown);
+    ASSERT_EQ(t.run->ui.boxes.size() - fromStart, row.words.size());
+    for (size_t i = 0; i < row.words.size(); ++i)
+        EXPECT_NE(t.run->ui.boxes[fromStart + i].text.find(row.words[i]), ByteString::npos)
+            << row.words[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Co2Adjustment, Class3Co2Fault, ::testing::ValuesIn(kCo2Faults),
+                         [](const ::testing::TestParamInfo<Co2FaultRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 

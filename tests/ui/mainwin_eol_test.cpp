@@ -169,6 +169,72 @@ TEST_F(MainWindowEol, DataSetActionsMoveTheSet) {
     EXPECT_TRUE(run->ui.boxes.empty());
 }
 
+// The buffer sent to the unit and cancelled in the progress dialog: by "&Abbruch" while the
+// third cell is written, or at once, or by closing the dialog while the unit is opened for the
+// write. Once a cell went out the box says that the unit may hold a partly written set, and no
+// cell goes out after the one under way; before that nothing is sent and nothing said.
+TEST_F(MainWindowEol, CancelledWriteSaysWhatTheUnitMayHold) {
+    TDS_EOL_RW_Form& rw = *run->form->eolRwForm();
+    EolParamSetService& svc = rw.service();
+    auto& mem = run->unit.eol().memory();
+    run->ui.onBox = [&] { EXPECT_FALSE(run->inReplyPath()) << "a box inside the reply path"; };
+    struct Case {
+        const char* name;
+        int cellInFlight;  // cancelled while this cell (1-based) is written; 0 at once
+        bool byFrame;
+        int written;
+    };
+    const Case cases[] = {{"Abbruch at the third cell", 3, false, 3},
+                          {"Abbruch at once", 0, false, 0},
+                          {"closed while the unit is opened", -1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> before = mem.cells();
+        svc.WorkSet.ClearItems();
+        for (int32_t a = 0x20; a < 0x28; ++a)
+            svc.WorkSet.AddItem(a, static_cast<uint8_t>(before[static_cast<size_t>(a)] ^ 0x5A));
+        svc.StoreToBuffer();
+        run->ui.boxes.clear();
+        run->form->tranzForm()->runModalHook = [&](TMAIN_Tranz_Form& d) {
+            for (int i = 0; i < 20000 && d.progress().ModalResult() == TransferProgress::NoResult;
+                 ++i) {
+                const bool now = c.cellInFlight == 0 ||
+                                 (c.cellInFlight < 0 && svc.Req.Active &&
+                                  svc.Req.Step == EolParamSetService::BlockEnter) ||
+                                 (c.cellInFlight > 0 && svc.Req.Active &&
+                                  svc.Req.Step == EolParamSetService::BlockWrite &&
+                                  svc.CurIndex == c.cellInFlight);
+                if (now) {
+                    if (c.byFrame)
+                        d.reject();
+                    else
+                        d.AbortButton()->click();
+                    break;
+                }
+                run->advance(1);
+            }
+        };
+        trigger("DSATZ_ZWIStoSG");
+        ASSERT_TRUE(run->runUntil([&] { return !svc.TransferRunning(); }, 5000));
+        run->advance(500);
+        for (int32_t i = 0; i < 8; ++i) {
+            const size_t a = static_cast<size_t>(0x20 + i);
+            EXPECT_EQ(mem[a], i < c.written ? before[a] ^ 0x5A : before[a]) << "cell " << a;
+        }
+        if (c.written == 0) {
+            EXPECT_TRUE(run->ui.boxes.empty());
+        } else {
+            ASSERT_EQ(run->ui.boxes.size(), 1u);
+            EXPECT_EQ(run->ui.boxes[0].text.rfind(
+                          "    Das Senden des Parametersatzes wurde abgebrochen!    \r\n"
+                          "    Das Steuergerät enthält jetzt möglicherweise einen teilweise",
+                          0),
+                      0u);
+        }
+        EXPECT_TRUE(run->form->engine().SessionUp);
+    }
+}
+
 TEST_F(MainWindowEol, EditorKeepsTheChecksumPrintsAndProgramsTheUnit) {
     REQUIRE_TOOLS("pdftotext");
     TDS_EOL_RW_Form& rw = *run->form->eolRwForm();

@@ -26,6 +26,10 @@ TKALI_ALL_Form::TKALI_ALL_Form(DiagSession& session, ITimerFactory& timers, View
     row->addWidget(new QLabel(tr("V"), group));
     m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setDefault(true);
+    // A click on OK leaves the focus in the field, so the entry is checked by the OK itself
+    // and a wrong one holds that OK back (a field left by the click would be checked first,
+    // and the OK would then write the value the check put in).
+    m_ok->setFocusPolicy(Qt::TabFocus);
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -41,18 +45,35 @@ TKALI_ALL_Form::TKALI_ALL_Form(DiagSession& session, ITimerFactory& timers, View
     m_calibration.view.showVoltageDialog = [this] { return runVoltageDialog(); };
     m_calibration.view.enableInput = [this](bool on) { m_value->setEnabled(on); };
     connect(m_value, &QLineEdit::editingFinished, this, [this] { valueExit(); });
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        valueExit();  // Enter in the field counts as leaving it
-        endModal(Calibration::ResultOk);
-    });
+    // Return in the field is the OK of the same stroke; the field takes it before it would
+    // leave the field and press the default button.
+    m_value->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, [this] { okStroke(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { endModal(Calibration::ResultFailed); });
 }
 
-void TKALI_ALL_Form::valueExit() {
-    if (m_inExit) return;
+bool TKALI_ALL_Form::valueExit() {
+    if (m_inExit) return false;  // a box of the check takes the focus away once more
     m_inExit = true;
-    m_calibration.VoltageExit();
+    const bool taken = m_calibration.VoltageExit();
     m_inExit = false;
+    return taken;
+}
+
+void TKALI_ALL_Form::okStroke() {
+    // A wrong entry is reported and the dialog stays, showing the value a further OK writes.
+    if (valueExit()) endModal(Calibration::ResultOk);
+}
+
+bool TKALI_ALL_Form::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_value && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            okStroke();
+            return true;
+        }
+    }
+    return ServiceDialog::eventFilter(watched, e);
 }
 
 int TKALI_ALL_Form::runVoltageDialog() {

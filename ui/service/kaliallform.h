@@ -34,10 +34,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     int runVoltageDialog();
-    void valueExit();
+    // Leaving the field; whether its entry was taken as typed.
+    bool valueExit();
+    // OK, by the button or by Return in the field: carried out only for an entry taken as typed.
+    void okStroke();
 
     ViewContext m_ctx;
     Calibration m_calibration;

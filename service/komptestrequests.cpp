@@ -271,13 +271,8 @@ void KompTest::evaluateStep(const ByteString& reply) {
 
 bool KompTest::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!KompReq.Active) return false;
-    const int32_t step = KompReq.Step;
-    m_engine.USB_UpdateStep(KompReq, status, reply, KompReq);
     KompReq.Active = 0;
-    if (status == USB_REPLY_RECEIVED) {
-        KompReq.Step = step;
-        evaluateStep(reply);
-    }
+    if (m_engine.USB_TakeReply(KompReq, status, reply, KompReq.ErrorStep)) evaluateStep(reply);
     if (m_queuedStep >= 0) {
         KompReq.Step = m_queuedStep;
         m_queuedStep = -1;

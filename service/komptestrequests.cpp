@@ -107,7 +107,7 @@ void KompTest::KOMP_SetCommand(uint8_t component, uint8_t runtime, bool closing,
             }
             break;
         case KompClass::NoWay:
-            setStep(0);
+            setStep(USB_STEP_IDLE);
             break;
     }
 }
@@ -167,7 +167,7 @@ bool KompTest::NextRequest() {
         case StepError:
         case StepKLineDone:
         case StepKLineError:
-            KompReq.Step = 0;
+            KompReq.Step = USB_STEP_IDLE;
             return false;
         case StepWBus:
         case StepKLineSession:
@@ -182,7 +182,7 @@ bool KompTest::NextRequest() {
             } else if (!m_engine.AdapterReady) {
                 // Without an adapter the command is dropped, not held over for a later one
                 // (possibly another unit).
-                KompReq.Step = 0;
+                KompReq.Step = USB_STEP_IDLE;
             }
             return KompReq.Active != 0;
         default:
@@ -209,7 +209,7 @@ void KompTest::failStep(long double code) {
 void KompTest::evaluateStep(const ByteString& reply) {
     BusLayers& b = m_session.buses();
     TResult res;
-    int32_t next = 0;
+    int32_t next = USB_STEP_IDLE;
     switch (KompReq.Step) {
         case StepWBus:
             b.wbusV.WBUS_ReadAndDecodeV(reply, 1, 0x45, WBus::NO_SUB, res);

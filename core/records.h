@@ -58,13 +58,17 @@ enum TUSBReplyCode : uint8_t {
     USB_REPLY_NO_ANSWER = 4,
 };
 
+// The step of a request client with nothing to do: every client starts there and returns there
+// when its run ends.
+constexpr int32_t USB_STEP_IDLE = 0;
+
 // Step record of one request client.
 struct TUSBREQ {
-    uint8_t Active = 0;     // 1 = sent a request and awaits its reply
-    int32_t Step = 0;       // current step (0 = idle)
-    int32_t ErrorStep = 0;  // step taken when the transfer fails
-    uint8_t Code = 0;       // TUSBReplyCode of the last reply
-    ByteString Reply;       // last reply: command, sub-command, status, payload
+    uint8_t Active = 0;                 // 1 = sent a request and awaits its reply
+    int32_t Step = USB_STEP_IDLE;       // current step
+    int32_t ErrorStep = USB_STEP_IDLE;  // step taken when the transfer fails
+    uint8_t Code = 0;                   // TUSBReplyCode of the last reply
+    ByteString Reply;                   // last reply: command, sub-command, status, payload
 };
 
 // One entry of the data-point table.

@@ -93,9 +93,9 @@ void EolCellService::SetLinkState(bool adapterReady) {
     if (adapterReady) return;
     EnableControls(false);
     // Nothing more can be written or confirmed: the write ends here, and is told as it stands.
-    if (m_writing && Req.Step != 0) {
+    if (m_writing && Req.Step != USB_STEP_IDLE) {
         endWrite();
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
     }
 }
 
@@ -238,10 +238,10 @@ void EolCellService::Button3Click() {
 
 bool EolCellService::NextRequest() {
     Req.Active = 0;
-    if (Req.Step == 0) return false;
+    if (Req.Step == USB_STEP_IDLE) return false;
     if (!m_engine.AdapterReady) {
         if (m_writing) endWrite();
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return false;
     }
     buildStep();
@@ -316,7 +316,7 @@ bool EolCellService::sendWrite(int32_t address, int32_t value) {
 
 void EolCellService::buildStep() {
     // A step may decide without sending and go on to another in the same round.
-    for (int guard = 0; guard < 4 && Req.Step != 0 && !Req.Active; ++guard) {
+    for (int guard = 0; guard < 4 && Req.Step != USB_STEP_IDLE && !Req.Active; ++guard) {
         const int32_t step = Req.Step;
         switch (step) {
             case StepRead:
@@ -335,7 +335,7 @@ void EolCellService::buildStep() {
                 if (m_writing) endWrite();
                 buttons(true);
                 ShowCurrentValue(-1);
-                Req.Step = 0;
+                Req.Step = USB_STEP_IDLE;
                 return;
             case K2Open:
                 buttons(false);
@@ -394,7 +394,7 @@ void EolCellService::buildStep() {
                 if (sendWrite(Address, WriteValue)) m_cellWrite = WriteState::Open;
                 return;
             default:
-                Req.Step = 0;
+                Req.Step = USB_STEP_IDLE;
                 return;
         }
     }
@@ -499,7 +499,7 @@ void EolCellService::done(int32_t shownValue) {
     }
     ShowCurrentValue(shownValue);
     buttons(true);
-    Req.Step = 0;
+    Req.Step = USB_STEP_IDLE;
 }
 
 void EolCellService::evaluateStep(const ByteString& reply) {

@@ -54,7 +54,7 @@ public:
 
     bool NextRequest() override;
     bool EvaluateReply(uint8_t status, const ByteString& reply) override;
-    bool Running() const { return Req.Step != 0 || Req.Active; }
+    bool Running() const { return Req.Step != USB_STEP_IDLE || Req.Active; }
 
     TUSBREQ Req;
     uint8_t DeviceClass = 0;

@@ -39,7 +39,7 @@ FlashProgrammer::~FlashProgrammer() {
 void FlashProgrammer::Execute() {
     // A run that was aborted may still be waiting for the answer to its last request; a new
     // run would take that late answer for its own.
-    if (m_req.Step != 0 || m_req.Active) return;
+    if (m_req.Step != USB_STEP_IDLE || m_req.Active) return;
     TResult chosen;
     TOOL_OpenFileDialog(m_ui, TR(CTX, "Programmdatei öffnen"),
                         TR(CTX, "Motorola-S19-Datei  (*.s19)|*.S19"), 0, true, m_fileName,
@@ -143,8 +143,8 @@ void FlashProgrammer::FLASH_PrepareStamp(uint8_t deviceClass) {
     m_negatives = 0;
     m_failure = NoFailure;
     m_progress = 0;
-    m_savedStep = 0;
-    m_lastBuiltStep = 0;
+    m_savedStep = USB_STEP_IDLE;
+    m_lastBuiltStep = USB_STEP_IDLE;
     const FlashClass& fc = FLASH_Class(deviceClass);
     if (fc.way == FlashClass::WBusMemory) {
         m_blockIndex = nextPlainBlock(0);
@@ -180,7 +180,8 @@ void FlashProgrammer::FLASH_Finish() {
 bool FlashProgrammer::NextRequest() {
     m_req.Active = 0;
     MainEngine& e = m_session.engine();
-    for (int move = 0; move < MovesPerRound && m_req.Step != 0 && !m_req.Active; ++move) {
+    for (int move = 0; move < MovesPerRound && m_req.Step != USB_STEP_IDLE && !m_req.Active;
+         ++move) {
         // An adapter that stopped answering is out of service, although it may still take
         // frames: the run sends nothing more, and the step fails as a lost link fails it. An
         // error step only ends the run.

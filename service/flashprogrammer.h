@@ -120,8 +120,8 @@ private:
     Hooks m_hooks;
 
     TUSBREQ m_req;
-    int32_t m_savedStep = 0;
-    int32_t m_lastBuiltStep = 0;
+    int32_t m_savedStep = USB_STEP_IDLE;
+    int32_t m_lastBuiltStep = USB_STEP_IDLE;
     ByteString m_text;
     FlashImage m_image;
     int32_t m_progressMax = 0;

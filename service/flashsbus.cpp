@@ -118,10 +118,10 @@ void FlashProgrammer::buildSBus() {
             return;
         case Failed:
             FLASH_Fail(TransferFailed);
-            m_req.Step = 0;
+            m_req.Step = USB_STEP_IDLE;
             return;
         default:
-            m_req.Step = 0;  // no such step: the run ends without a word
+            m_req.Step = USB_STEP_IDLE;  // no such step: the run ends without a word
             return;
     }
 }
@@ -138,7 +138,7 @@ void FlashProgrammer::evaluateSBus() {
             r.Step = next;
         } else {
             FLASH_Fail(step == Leave ? StateNotReached : TransferFailed);
-            r.Step = 0;
+            r.Step = USB_STEP_IDLE;
         }
         return r.Step == next;
     };
@@ -157,7 +157,7 @@ void FlashProgrammer::evaluateSBus() {
             return;
         case StartWait:
             FLASH_Finish();
-            r.Step = 0;
+            r.Step = USB_STEP_IDLE;
             return;
         case OpenSession:
         case KeepAlive:
@@ -190,7 +190,7 @@ void FlashProgrammer::evaluateSBus() {
             if (!expect(decodeSBus(1, MsgChunk), 1, Chunk)) return;
             setProgress(static_cast<int32_t>(m_blockNumber));
             if (userClosedProgress()) {
-                r.Step = 0;
+                r.Step = USB_STEP_IDLE;
             } else if (m_image.maximumEnd() < m_address) {
                 r.Step = Finish;
             } else if (m_keepAlive == 0) {

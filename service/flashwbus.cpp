@@ -63,7 +63,7 @@ void FlashProgrammer::buildWBus() {
     const int32_t step = m_req.Step;
     // The recovery stops as soon as there is nobody to talk to; the hooks give the result.
     if (step >= Recover && step <= RecoverLeave && (e.DeviceClass == dcNone || !e.AdapterReady)) {
-        m_req.Step = 0;
+        m_req.Step = USB_STEP_IDLE;
         return;
     }
     if (step >= FirstErase && step <= LastErase) {
@@ -133,18 +133,18 @@ void FlashProgrammer::buildWBus() {
             FLASH_Fail(step == FailNotPossible ? NotPossible
                        : step == FailState     ? StateNotReached
                                                : TransferFailed);
-            m_req.Step = 0;
+            m_req.Step = USB_STEP_IDLE;
             return;
         case Finish:
             FLASH_Finish();
-            m_req.Step = 0;
+            m_req.Step = USB_STEP_IDLE;
             return;
         case WaitLong:
         case WaitShort:
             sent(wait(step == WaitLong ? 2000 : 500));
             return;
         default:
-            m_req.Step = 0;  // no such step: the run ends without a word
+            m_req.Step = USB_STEP_IDLE;  // no such step: the run ends without a word
             return;
     }
 }

@@ -31,7 +31,12 @@ public:
 class FreeTelegram : public IRequestClient {
 public:
     // TUSBREQ steps.
-    enum Step : int32_t { StepIdle = 0, StepSend = 1, StepShowAnswer = 2, StepLinkError = 3 };
+    enum Step : int32_t {
+        StepIdle = USB_STEP_IDLE,
+        StepSend = 1,
+        StepShowAnswer = 2,
+        StepLinkError = 3
+    };
     static constexpr size_t HistoryLength = 10;
     // The telegram entry holds at most this many characters.
     static constexpr int MaxInputLength = 100;

@@ -77,7 +77,7 @@ public:
     static constexpr int32_t FallbackCountdown = 600;
     static constexpr int HelpContext = 104;
 
-    // The request steps; 0 is idle. Each request step goes on to its done step, or to its
+    // The request steps beside USB_STEP_IDLE. Each request step goes on to its done step, or to its
     // error step after a failure.
     static constexpr int32_t StepWBus = 1;  // W-Bus command 0x45 (classes 1 and 3)
     static constexpr int32_t StepDone = 2;

@@ -297,13 +297,21 @@ void Calibration::RunCO2Adjust() {
             else
                 RequestSaveFam5();
         } else {
-            RequestCancel();
+            cancelAfterAssignment();
         }
     } else if (result == ResultFault || result == ResultFailed) {
         ReportFaultStop();
     } else {
-        RequestCancel();
+        cancelAfterAssignment();
     }
+}
+
+void Calibration::cancelAfterAssignment() {
+    // The cancel restores the start speed before the store. When the unit may run on a speed
+    // the technician just declined, a restore it does not confirm is told: the store that
+    // follows may then keep that speed.
+    if (m_speedMoved && linkOk()) m_restoreOpen = true;
+    RequestCancel();
 }
 
 // ---- request operations ----
@@ -454,14 +462,16 @@ bool Calibration::afterFailedFinish(int32_t step) {
     return true;
 }
 
-void Calibration::restoreEnded(bool confirmed) {
+bool Calibration::restoreEnded(bool confirmed) {
     if (confirmed) m_speedMoved = false;
-    if (!m_restoreOpen) return;
+    if (!m_restoreOpen) return false;
     m_restoreOpen = false;
-    if (confirmed)
-        m_engine.PendingCalibrationRestored = true;
-    else
+    // A confirmed restore is told only after a fault; the technician's own cancel needs no word.
+    if (!confirmed)
         m_engine.PendingCalibrationMayHaveChanged = true;
+    else if (m_faultRestore)
+        m_engine.PendingCalibrationRestored = true;
+    return !confirmed || m_faultRestore;
 }
 
 void Calibration::takeFlag() {
@@ -573,7 +583,7 @@ bool Calibration::NextRequest() {
                 Req.Step = m_speedMoved ? StepRestore : StepStore;
             }
             if (step == StepFinishError) {
-                if (m_sentStep == StepRestore) restoreEnded(false);
+                const bool told = m_sentStep == StepRestore && restoreEnded(false);
                 if (afterFailedFinish(step)) return NextRequest();
                 // No box inside the reply path: the messages wait for the GUI loop. A store
                 // that may have been kept says so once the heater is off. An off given up
@@ -582,8 +592,10 @@ bool Calibration::NextRequest() {
                 if (m_sentStep == StepSwitchOff && m_heaterOn && linkOk()) {
                     flagHeaterMayRun();
                     m_heaterOn = false;
-                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain && !m_faultRestore) {
-                    // (After a fault's restore its own box has told the fault.)
+                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain && !m_faultRestore &&
+                           !told) {
+                    // (After a restore that was told, or a fault's restore, its own box has
+                    // told the fault.)
                     m_engine.PendingCalibrationFault = true;
                 }
             }

@@ -188,8 +188,11 @@ private:
     // A step without a request after a failed store or switch-off (the finish's and the S-Bus error
     // step).
     bool afterFailedFinish(int32_t step);
-    // The restore of the start speed ended, confirmed or not; after a fault that is told.
-    void restoreEnded(bool confirmed);
+    // The restore of the start speed ended, confirmed or not; after a fault, or when it was not
+    // confirmed, that is told (true).
+    bool restoreEnded(bool confirmed);
+    // The technician ends the adjustment without taking a new speed over.
+    void cancelAfterAssignment();
 
     DiagSession& m_session;
     MainEngine& m_engine;
@@ -204,7 +207,7 @@ private:
     bool m_speedMoved = false;      // class 3: the unit may run on a speed other than the start
     int32_t m_sentSpeed = 0;        // the speed of the assignment under way
     bool m_faultRestore = false;    // a fault restores the start speed and tells its outcome
-    bool m_restoreOpen = false;     // that outcome is not known yet
+    bool m_restoreOpen = false;     // a restore is under way whose failure must be told
     int32_t m_sentStep = 0;         // the step of the request under way
     long double m_failCode = 0;     // why its answer failed
     int m_offRetries = 0;

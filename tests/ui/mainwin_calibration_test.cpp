@@ -595,6 +595,67 @@ INSTANTIATE_TEST_SUITE_P(Co2Adjustment, Class3Co2Fault, ::testing::ValuesIn(kCo2
                              return std::string(info.param.name);
                          });
 
+// The technician declines the new speed (No to the take-over, or Abbrechen in the speed dialog)
+// and the unit does not confirm the restore of the start speed: refused, the store that follows
+// keeps the declined speed; unanswered, the heater is switched off at once. Either way the
+// boxes say that the setting may have changed, once, and no further fault box follows. A
+// restore the unit confirms is not told.
+TEST(Co2Adjustment, Class3DeclinedSpeedWhoseRestoreIsNotConfirmedIsTold) {
+    struct Case {
+        const char* name;
+        Co2Ending how;
+        void (SimKX3117Unit::*fault)(const ByteString&);
+        uint16_t stored;
+    };
+    const Case cases[] = {
+        {"No to the take-over, restore refused", Co2Ending::NoToTakeOver,
+         &SimKX3117Unit::refuseRequests, 4000},
+        {"No to the take-over, restore unanswered", Co2Ending::NoToTakeOver,
+         &SimKX3117Unit::loseAnswers, 3800},
+        {"Abbrechen, restore refused", Co2Ending::CancelSpeedDialog, &SimKX3117Unit::refuseRequests,
+         4000},
+        {"Abbrechen, restore confirmed", Co2Ending::CancelSpeedDialog, nullptr, 3800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Co2Run<SimKX3117Unit> t;
+        t.unit.setIdleState(SimKX3117Unit::StateReady);
+        t.start();
+        t.run->ui.onBox = [&] {
+            EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path";
+        };
+        t.waitUser();
+        t.editUser([&] {
+            t.edit().stepPosition(2);
+            t.edit().assignClick();
+            ASSERT_TRUE(t.run->runUntil([&] { return t.unit.setSpeed() == 4000; }, 3000));
+            if (c.fault) (t.unit.*c.fault)(B({0x57, 3, 38}));  // the restore to 3800
+            (c.how == Co2Ending::NoToTakeOver ? t.edit().SaveButton() : t.edit().CancelButton())
+                ->click();
+        });
+        t.run->ui.answers = {MB_OK, MB_OK, MB_YES, MB_NO};  // pump, meter, start, take over
+        t.trigger("KAL_CO2");
+        Calibration& cal = t.calibration();
+        EXPECT_TRUE(t.run->runUntil(
+            [&] { return !t.unit.heating() && cal.Req.Step == 0 && !cal.Req.Active; }, 20000));
+        t.run->advance(3000);  // the boxes from the GUI loop
+        const int first =
+            t.box(c.how == Co2Ending::NoToTakeOver ? "übernommen werden?" : "jetzt starten?") + 1;
+        std::string shown;
+        for (size_t i = first; i < t.run->ui.boxes.size(); ++i)
+            shown += "[" + t.run->ui.boxes[i].text + "]\n";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(t.unit.storedSpeed(), c.stored);
+        EXPECT_FALSE(t.unit.heating());
+        if (c.fault) {
+            ASSERT_EQ(t.run->ui.boxes.size(), static_cast<size_t>(first) + 1);
+            EXPECT_NE(t.run->ui.boxes[first].text.find(kMayHaveChanged), ByteString::npos);
+        } else {
+            EXPECT_EQ(t.run->ui.boxes.size(), static_cast<size_t>(first));
+        }
+    }
+}
+
 }  // namespace
 
 // The store's answer never comes in time (the unit took it): the heater is switched off while

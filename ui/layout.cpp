@@ -96,6 +96,7 @@ constexpr char NormalGeometryProperty[] = "NormalGeometry";
 constexpr char FromSlotProperty[] = "PlacedFromSlot";
 constexpr char KeptColumnsProperty[] = "KeptColumnWidths";
 constexpr char WantedSizeProperty[] = "WantedSize";
+constexpr char UsableSizeProperty[] = "UsableSize";
 
 bool isNormalState(Qt::WindowStates states) {
     return !(states & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -249,15 +250,36 @@ void LAYOUT_KeepMdiChild(QMdiSubWindow* sub) {
         new MdiChildKeeper(sub);
 }
 
-void LAYOUT_SetWantedSize(QWidget* window, const QSize& size) {
-    if (!window || LAYOUT_WantedSize(window) == size) return;
-    window->setProperty(WantedSizeProperty, size);
+namespace {
+
+// A size an arrangement reads from a window's property; a change is told to the holder.
+void setArrangedSize(QWidget* window, const char* property, const QSize& size) {
+    if (!window || window->property(property).toSize() == size) return;
+    window->setProperty(property, size);
     if (QWidget* holder = window->parentWidget())
         QCoreApplication::postEvent(holder, new QEvent(QEvent::LayoutRequest));
 }
 
+QSize arrangedSize(const QWidget* window, const char* property) {
+    return window ? window->property(property).toSize() : QSize();
+}
+
+}  // namespace
+
+void LAYOUT_SetWantedSize(QWidget* window, const QSize& size) {
+    setArrangedSize(window, WantedSizeProperty, size);
+}
+
 QSize LAYOUT_WantedSize(const QWidget* window) {
-    return window ? window->property(WantedSizeProperty).toSize() : QSize();
+    return arrangedSize(window, WantedSizeProperty);
+}
+
+void LAYOUT_SetUsableSize(QWidget* window, const QSize& size) {
+    setArrangedSize(window, UsableSizeProperty, size);
+}
+
+QSize LAYOUT_UsableSize(const QWidget* window) {
+    return arrangedSize(window, UsableSizeProperty);
 }
 
 QRect LAYOUT_NormalGeometry(const QWidget* w) {

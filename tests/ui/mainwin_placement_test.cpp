@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "mdichecks.h"
 #include "overviewform.h"
 #include "protokoll.h"
+#include "readablechecks.h"
 #include "teleform.h"
 #include "tranzform.h"
 #include "trendform.h"
@@ -423,7 +425,10 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
         f.action(QString::fromLatin1(name))->trigger();
         run.advance(1500);
         settle();
-        if (name[6] == 'T') expectEveryViewInSight(f, name);
+        if (name[6] == 'T') {
+            expectEveryViewInSight(f, name);
+            expectViewsReadable(f, name);
+        }
     }
     // A view moved out of sight comes back into it from the view menu.
     auto* overview = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
@@ -470,7 +475,10 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
             f.action(QString::fromLatin1(name))->trigger();
             run.advance(1500);
             settle();
-            if (name[6] == 'T') expectEveryViewInSight(f, std::string(name) + " after " + order);
+            if (name[6] == 'T') {
+                expectEveryViewInSight(f, std::string(name) + " after " + order);
+                expectViewsReadable(f, std::string(name) + " after " + order);
+            }
         }
         // The view menu brings the overview to the front in sight.
         f.WIN_ODataExecute();
@@ -478,6 +486,40 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
         EXPECT_EQ(f.mdiArea()->activeSubWindow(), overviewChild) << order;
         EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(overviewChild->geometry()))
             << order << ": " << mdiRectText(overviewChild->geometry());
+    }
+    f.close();
+}
+
+// The class-5 unit after the boot loader with all six views up, the telegram log too, brought to
+// the front from the view menu in orders that leave no line of either tiling room enough for
+// every view: each tiling keeps every view in sight and usable, the lists' names and values
+// readable and the log's lines in sight, sharing places in a grid, in another order or the
+// other way where the order or the orientation asked for cannot.
+TEST_F(WindowPlacement, SixViewsTiledStayReadable) {
+    using Entry = void (TMAIN_Form::*)();
+    const std::map<char, Entry> entries = {
+        {'S', &TMAIN_Form::WIN_SDataExecute}, {'O', &TMAIN_Form::WIN_ODataExecute},
+        {'B', &TMAIN_Form::WIN_BDataExecute}, {'T', &TMAIN_Form::WIN_TDataExecute},
+        {'E', &TMAIN_Form::WIN_LISTExecute},  {'P', &TMAIN_Form::WIN_PDataExecute}};
+    // Device information, overview, operating data, trend, errors, telegram log (the protocol
+    // view), in the order chosen: the last one ends in front.
+    const char* const orders[] = {"SOBTEP", "SOEBPT", "SOPTBE", "SBOTEP", "SEOBTP", "PTOEBS"};
+    ClassChangeRun change(dir.path());
+    ASSERT_NO_FATAL_FAILURE(change.changeClass());
+    MainWinRun& run = change.run;
+    TMAIN_Form& f = *run.form;
+    for (const char* order : orders) {
+        for (const char* c = order; *c; ++c) (f.*entries.at(*c))();
+        settle();
+        for (const char* name : {"WindowTileHorizontal1", "WindowTileVertical1"}) {
+            f.action(QString::fromLatin1(name))->trigger();
+            run.advance(500);
+            settle();
+            const std::string what = std::string(name) + " after " + order;
+            expectArrangedWhole(f.mdiArea(), true, what);
+            expectEveryViewInSight(f, what);
+            expectViewsReadable(f, what);
+        }
     }
     f.close();
 }

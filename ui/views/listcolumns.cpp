@@ -131,20 +131,30 @@ private:
     }
 
     // The window holding the list wants the room for the widest name, value and unit side by
-    // side in an arrangement; it grows only while the list has rows, so changing values do not
-    // make the arrangement follow each of them.
+    // side in an arrangement, and needs, to stay usable, the room in which the columns keep
+    // the first characters of every name and value and the units their widest text (see
+    // fit()). Both grow only while the list has rows, so changing values do not make the
+    // arrangement follow each of them.
     void keepWindowWide(const ListColumnNeeds& need) {
         QWidget* window = m_list->parentWidget();
         if (!window) return;
         if (m_list->model() && m_list->model()->rowCount() > 0) {
             const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          m_list->verticalScrollBar());
-            const int whole = need.name + need.value + need.unit + 2 * m_list->frameWidth() + bar;
+            const int frame = 2 * m_list->frameWidth() + bar;
+            const int unit =
+                m_byHand[kUnit] ? m_list->columnWidth(kUnit) : std::min(m_base[kUnit], need.unit);
+            const int whole = need.name + need.value + need.unit + frame;
+            const int usable = std::min(need.name, need.nameStart) +
+                               std::min(need.value, need.valueStart) + unit + frame;
             m_neededWidth = std::max(m_neededWidth, whole);
+            m_usableWidth = std::max(m_usableWidth, std::min(usable, whole));
         } else {
             m_neededWidth = 0;
+            m_usableWidth = 0;
         }
         LAYOUT_SetWantedSize(window, QSize(m_neededWidth, 0));
+        LAYOUT_SetUsableSize(window, QSize(m_usableWidth, 0));
     }
 
     QTreeView* m_list;
@@ -154,6 +164,7 @@ private:
     QObject* m_listArea;
     int m_unitMinimum;
     int m_neededWidth = 0;
+    int m_usableWidth = 0;
     int m_base[3] = {0, 0, 0};  // the widths the program set
     bool m_byHand[3] = {false, false, false};
     bool m_userHand = false;

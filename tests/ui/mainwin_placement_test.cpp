@@ -31,6 +31,7 @@
 #include "overviewform.h"
 #include "protokoll.h"
 #include "readablechecks.h"
+#include "settingslanguage.h"
 #include "teleform.h"
 #include "tranzform.h"
 #include "trendform.h"
@@ -366,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Views, MaximisedAfterARestart,
 struct GrowingOverviewCase {
     int deviceClass;
     QSize window;
+    bool widerThanTheArea = false;  // the filled overview is wider than the area
 };
 using GrowingOverview = PlacementCases<GrowingOverviewCase>;
 
@@ -392,13 +394,20 @@ TEST_P(GrowingOverview, StaysInTheArea) {
     run.advance(2000);
     settle();
     const QRect after = overview->geometry();
+    const std::string grew = mdiRectText(before) + " grew to " + mdiRectText(after);
     EXPECT_GT(after.width(), before.width()) << "the session widens it";
-    EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(after))
-        << mdiRectText(before) << " grew to " << mdiRectText(after);
-    EXPECT_EQ(after.right(), before.right()) << "moved left by what it grew";
-    EXPECT_EQ(after.bottom(), before.bottom()) << "moved up by what it grew";
-    EXPECT_FALSE(f.mdiArea()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(f.mdiArea()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(after.bottom(), before.bottom()) << "moved up by what it grew: " << grew;
+    if (c.widerThanTheArea) {
+        // At the area's left edge, reaching past its right one: the area scrolls to it.
+        EXPECT_EQ(after.left(), 0) << grew;
+        EXPECT_TRUE(mdiScrollRoom(f.mdiArea()).contains(after)) << grew;
+        EXPECT_TRUE(f.mdiArea()->horizontalScrollBar()->isVisible()) << grew;
+    } else {
+        EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(after)) << grew;
+        EXPECT_EQ(after.right(), before.right()) << "moved left by what it grew: " << grew;
+        EXPECT_FALSE(f.mdiArea()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(f.mdiArea()->verticalScrollBar()->isVisible());
+    }
     f.close();
 }
 
@@ -406,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GrowingOverview,
                          ::testing::Values(GrowingOverviewCase{1, {1366, 768}},
                                            GrowingOverviewCase{5, {1366, 768}},
                                            GrowingOverviewCase{1, {1600, 1000}},
-                                           GrowingOverviewCase{5, {1600, 1000}}),
+                                           GrowingOverviewCase{5, {1600, 1000}},
+                                           GrowingOverviewCase{5, {600, 700}, true}),
                          [](const ::testing::TestParamInfo<GrowingOverviewCase>& info) {
                              return classAtWidth(info.param.deviceClass, info.param.window);
                          });
@@ -495,7 +505,18 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
 // every view: each tiling keeps every view in sight and usable, the lists' names and values
 // readable and the log's lines in sight, sharing places in a grid, in another order or the
 // other way where the order or the orientation asked for cannot.
-TEST_F(WindowPlacement, SixViewsTiledStayReadable) {
+using SixViewsTiled = PlacementCases<const char*>;
+TEST_P(SixViewsTiled, StayReadable) {
+    const bool english = QLatin1String(GetParam()) == QLatin1String("ENG");
+    if (english) {
+        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
+    }
+    struct Unload {
+        bool loaded;
+        ~Unload() {
+            if (loaded) LANG_Unload();
+        }
+    } unload{english};
     using Entry = void (TMAIN_Form::*)();
     const std::map<char, Entry> entries = {
         {'S', &TMAIN_Form::WIN_SDataExecute}, {'O', &TMAIN_Form::WIN_ODataExecute},
@@ -523,6 +544,11 @@ TEST_F(WindowPlacement, SixViewsTiledStayReadable) {
     }
     f.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SixViewsTiled, ::testing::Values("DEU", "ENG"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The small dialogs and the parameter-set editor open centred over the main window, wholly on
 // the screen, and in the same place each time.

@@ -97,10 +97,13 @@ private:
         m_fitting = false;
     }
 
-    void fit() {
-        const ListColumnNeeds need = VIEW_ListColumnNeeds(m_list);
-        keepWindowWide(need);
-        const int room = m_list->viewport()->width();
+    // The value and unit columns' widths in a list whose viewport is `room` wide (the names
+    // take the rest).
+    struct Widths {
+        int value;
+        int unit;
+    };
+    Widths widthsFor(int room, const ListColumnNeeds& need) const {
         const int least = m_list->header()->minimumSectionSize();
         int value = m_byHand[kValue] ? m_list->columnWidth(kValue)
                                      : std::max(m_base[kValue], std::min(need.value, room / 2));
@@ -126,15 +129,34 @@ private:
             if (!m_byHand[kUnit] && room - nameShare - value < unit)
                 unit = std::max(least, room - nameShare - value);
         }
-        setWidth(kValue, value);
-        setWidth(kUnit, unit);
+        return {value, unit};
+    }
+
+    void fit() {
+        const ListColumnNeeds need = VIEW_ListColumnNeeds(m_list);
+        keepWindowWide(need);
+        const Widths w = widthsFor(m_list->viewport()->width(), need);
+        setWidth(kValue, w.value);
+        setWidth(kUnit, w.unit);
+    }
+
+    // The narrowest viewport in which the columns, shared as above, show the first characters
+    // of every name and value (the whole room of the widest ones where none is narrower).
+    int usableRoom(const ListColumnNeeds& need) const {
+        const int nameStart = std::min(need.name, need.nameStart);
+        const int valueStart = std::min(need.value, need.valueStart);
+        const int whole = need.name + need.value + need.unit;
+        for (int room = nameStart + valueStart; room < whole; ++room) {
+            const Widths w = widthsFor(room, need);
+            if (room - w.value - w.unit >= nameStart && w.value >= valueStart) return room;
+        }
+        return whole;
     }
 
     // The window holding the list wants the room for the widest name, value and unit side by
     // side in an arrangement, and needs, to stay usable, the room in which the columns keep
-    // the first characters of every name and value and the units their widest text (see
-    // fit()). Both grow only while the list has rows, so changing values do not make the
-    // arrangement follow each of them.
+    // the first characters of every name and value. Both grow only while the list has rows,
+    // so changing values do not make the arrangement follow each of them.
     void keepWindowWide(const ListColumnNeeds& need) {
         QWidget* window = m_list->parentWidget();
         if (!window) return;
@@ -142,13 +164,8 @@ private:
             const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          m_list->verticalScrollBar());
             const int frame = 2 * m_list->frameWidth() + bar;
-            const int unit =
-                m_byHand[kUnit] ? m_list->columnWidth(kUnit) : std::min(m_base[kUnit], need.unit);
-            const int whole = need.name + need.value + need.unit + frame;
-            const int usable = std::min(need.name, need.nameStart) +
-                               std::min(need.value, need.valueStart) + unit + frame;
-            m_neededWidth = std::max(m_neededWidth, whole);
-            m_usableWidth = std::max(m_usableWidth, std::min(usable, whole));
+            m_neededWidth = std::max(m_neededWidth, need.name + need.value + need.unit + frame);
+            m_usableWidth = std::max(m_usableWidth, usableRoom(need) + frame);
         } else {
             m_neededWidth = 0;
             m_usableWidth = 0;

@@ -25,13 +25,13 @@
 #include "kx3090unit.h"
 #include "kx3166unit.h"
 #include "languageform.h"
+#include "languagescope.h"
 #include "layout.h"
 #include "mainwinharness.h"
 #include "mdichecks.h"
 #include "overviewform.h"
 #include "protokoll.h"
 #include "readablechecks.h"
-#include "settingslanguage.h"
 #include "teleform.h"
 #include "tranzform.h"
 #include "trendform.h"
@@ -507,16 +507,8 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
 // other way where the order or the orientation asked for cannot.
 using SixViewsTiled = PlacementCases<const char*>;
 TEST_P(SixViewsTiled, StayReadable) {
-    const bool english = QLatin1String(GetParam()) == QLatin1String("ENG");
-    if (english) {
-        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
-    }
-    struct Unload {
-        bool loaded;
-        ~Unload() {
-            if (loaded) LANG_Unload();
-        }
-    } unload{english};
+    const LanguageScope language(GetParam(), QStringLiteral(CALVIX_QM_DIR));
+    ASSERT_TRUE(language.ok());
     using Entry = void (TMAIN_Form::*)();
     const std::map<char, Entry> entries = {
         {'S', &TMAIN_Form::WIN_SDataExecute}, {'O', &TMAIN_Form::WIN_ODataExecute},

@@ -25,6 +25,7 @@
 #include "kx3117unit.h"
 #include "kx3141unit.h"
 #include "kx3166unit.h"
+#include "languagescope.h"
 #include "layout.h"
 #include "mainwinharness.h"
 #include "mdichecks.h"
@@ -32,7 +33,6 @@
 #include "protokoll.h"
 #include "readablechecks.h"
 #include "settings.h"
-#include "settingslanguage.h"
 #include "trendform.h"
 
 namespace {
@@ -210,16 +210,8 @@ protected:
 // with the telegram log up too, each tiling; the lists' names and values readable in each.
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
-    const bool english = QLatin1String(GetParam().language) == QLatin1String("ENG");
-    if (english) {
-        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
-    }
-    struct Unload {
-        bool loaded;
-        ~Unload() {
-            if (loaded) LANG_Unload();
-        }
-    } unload{english};
+    const LanguageScope language(GetParam().language, QStringLiteral(CALVIX_QM_DIR));
+    ASSERT_TRUE(language.ok());
     Session s(c, dir.path(), GetParam().window);
     ASSERT_TRUE(s.up);
     TMAIN_Form& f = s.form();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVariant>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "settings.h"
@@ -95,6 +96,7 @@ constexpr char NormalGeometryProperty[] = "NormalGeometry";
 constexpr char FromSlotProperty[] = "PlacedFromSlot";
 constexpr char KeptColumnsProperty[] = "KeptColumnWidths";
 constexpr char WantedSizeProperty[] = "WantedSize";
+constexpr char UsableSizeProperty[] = "UsableSize";
 
 bool isNormalState(Qt::WindowStates states) {
     return !(states & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -106,7 +108,8 @@ bool isNormalState(const QWidget* w) {
 // Keeps an MDI child's size limits and its normal place; see LAYOUT_KeepMdiChild.
 class MdiChildKeeper : public QObject {
 public:
-    explicit MdiChildKeeper(QMdiSubWindow* sub) : QObject(sub), m_sub(sub) {
+    explicit MdiChildKeeper(QMdiSubWindow* sub)
+        : QObject(sub), m_sub(sub), m_maximised(sub->windowState() & Qt::WindowMaximized) {
         setObjectName(QStringLiteral("MdiChildKeeper"));
         sub->installEventFilter(this);
         apply();
@@ -119,7 +122,7 @@ public:
         // A minimised child is only its title bar, and a maximised one fills the area whatever
         // room its window wants: no limits of the window inside apply. The window keeps its own
         // largest size inside the maximised child.
-        if (m_sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        if (m_maximised || (m_sub->windowState() & Qt::WindowMinimized)) {
             setLimits(QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             return;
         }
@@ -130,18 +133,28 @@ public:
         };
         const QSize lo = inner->minimumSize();
         const QSize hi = inner->maximumSize();
+        const QRect before = m_sub->geometry();
         setLimits(QSize(grown(lo.width(), frame.width()), grown(lo.height(), frame.height())),
                   QSize(grown(hi.width(), frame.width()), grown(hi.height(), frame.height())));
+        keepGrownInArea(before);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == m_sub && !m_limiting) {
             switch (e->type()) {
-                case QEvent::WindowStateChange:
+                case QEvent::WindowStateChange: {
+                    const bool wasMaximised = m_maximised;
+                    m_maximised = m_sub->windowState() & Qt::WindowMaximized;
                     stateChanging();
-                    apply();
+                    // Asked to leave the maximised state, the child stays maximised for its
+                    // area until the area has brought it back (and tells the state again):
+                    // limits applied before then would shrink it while it is still maximised,
+                    // and the area would keep it so.
+                    const auto* change = static_cast<const QWindowStateChangeEvent*>(e);
+                    if (!wasMaximised || m_maximised || change->isOverride()) apply();
                     break;
+                }
                 case QEvent::LayoutRequest:  // the inner window's limits may have changed
                 case QEvent::Show:
                     apply();
@@ -165,9 +178,28 @@ private:
         if (m_sub->maximumSize() != hi) m_sub->setMaximumSize(hi);
         m_limiting = false;
     }
+    // A child that grew with its window's limits (a view filled by a session) grows from its
+    // top left corner; where that takes it past the area's right or bottom edge, it is moved
+    // left and up as far as needed to lie wholly in the area, so no part of it is cut off and
+    // the area does not scroll. Only a child larger than the area stays at the area's left
+    // or top edge and reaches past the other.
+    void keepGrownInArea(const QRect& before) {
+        const QRect now = m_sub->geometry();
+        const QWidget* view = m_sub->parentWidget();
+        if (!view || !m_sub->isVisible() || view->rect().isEmpty()) return;
+        if (now.width() <= before.width() && now.height() <= before.height()) return;
+        const QRect room = view->rect();
+        const auto into = [](int at, int length, int lo, int hi) {
+            return std::min(at, std::max(lo, hi + 1 - length));
+        };
+        const QPoint to(into(now.x(), now.width(), room.left(), room.right()),
+                        into(now.y(), now.height(), room.top(), room.bottom()));
+        if (to != now.topLeft()) m_sub->move(to);
+    }
     // The place the child comes back to: where it is while in the normal state.
     void remember() {
-        if (isNormalState(m_sub)) m_sub->setProperty(NormalGeometryProperty, m_sub->geometry());
+        if (!m_maximised && isNormalState(m_sub))
+            m_sub->setProperty(NormalGeometryProperty, m_sub->geometry());
     }
     // While it is maximised or restored the child passes through the normal state with
     // places that are not its own; its place counts again once the change is done.
@@ -176,11 +208,17 @@ private:
         m_stateChanging = true;
         QTimer::singleShot(0, this, [this] {
             m_stateChanging = false;
+            apply();
             remember();
         });
     }
 
     QMdiSubWindow* m_sub;
+    // Whether the child is maximised in its area. A maximised child that the area resizes (the
+    // main window resized, by the user or the window system) reads as not maximised while the
+    // resize is under way, without a change of state being told; only a change of state ends
+    // it being maximised, so its limits stay lifted and its normal place is kept meanwhile.
+    bool m_maximised;
     bool m_limiting = false;
     bool m_stateChanging = false;
 };
@@ -212,15 +250,36 @@ void LAYOUT_KeepMdiChild(QMdiSubWindow* sub) {
         new MdiChildKeeper(sub);
 }
 
-void LAYOUT_SetWantedSize(QWidget* window, const QSize& size) {
-    if (!window || LAYOUT_WantedSize(window) == size) return;
-    window->setProperty(WantedSizeProperty, size);
+namespace {
+
+// A size an arrangement reads from a window's property; a change is told to the holder.
+void setArrangedSize(QWidget* window, const char* property, const QSize& size) {
+    if (!window || window->property(property).toSize() == size) return;
+    window->setProperty(property, size);
     if (QWidget* holder = window->parentWidget())
         QCoreApplication::postEvent(holder, new QEvent(QEvent::LayoutRequest));
 }
 
+QSize arrangedSize(const QWidget* window, const char* property) {
+    return window ? window->property(property).toSize() : QSize();
+}
+
+}  // namespace
+
+void LAYOUT_SetWantedSize(QWidget* window, const QSize& size) {
+    setArrangedSize(window, WantedSizeProperty, size);
+}
+
 QSize LAYOUT_WantedSize(const QWidget* window) {
-    return window ? window->property(WantedSizeProperty).toSize() : QSize();
+    return arrangedSize(window, WantedSizeProperty);
+}
+
+void LAYOUT_SetUsableSize(QWidget* window, const QSize& size) {
+    setArrangedSize(window, UsableSizeProperty, size);
+}
+
+QSize LAYOUT_UsableSize(const QWidget* window) {
+    return arrangedSize(window, UsableSizeProperty);
 }
 
 QRect LAYOUT_NormalGeometry(const QWidget* w) {
@@ -258,6 +317,9 @@ void LAYOUT_RestoreForm(const MainSettings& settings, QWidget* form) {
     w->move(r.topLeft());
     if (isSizeable(form)) w->resize(r.size());
     w->setProperty(FromSlotProperty, true);
+    // A child restored maximised comes back to this place when un-maximised, and keeps it in
+    // its slot: it never had another place in the normal state.
+    if (!w->isWindow()) w->setProperty(NormalGeometryProperty, QRect(w->pos(), w->size()));
     const Qt::WindowStates others = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (p->State == 3)
         w->setWindowState(others);

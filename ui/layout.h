@@ -48,6 +48,13 @@ void LAYOUT_KeepMdiChild(QMdiSubWindow* sub);
 // is told to the MDI child holding the window, as a change of its limits is.
 void LAYOUT_SetWantedSize(QWidget* window, const QSize& size);
 QSize LAYOUT_WantedSize(const QWidget* window);
+// The least room a window needs in an arrangement to stay usable, beyond its minimum size: its
+// lists show the first characters of every name and value, its log a few lines (0 in a
+// direction: its minimum is enough). Where an arrangement cannot give every child the room
+// it wants, it gives each this room where it can, and the minimum only where not. A changed
+// size is told to the MDI child holding the window, as the wanted size is.
+void LAYOUT_SetUsableSize(QWidget* window, const QSize& size);
+QSize LAYOUT_UsableSize(const QWidget* window);
 // The place a window has, or comes back to, in the normal state.
 QRect LAYOUT_NormalGeometry(const QWidget* window);
 

@@ -14,18 +14,22 @@
 namespace {
 
 // The size a child takes at the least in an arrangement: its minimum, or, where the room
-// allows, the size its window wants to show its content whole.
-QSize leastSize(const QMdiSubWindow* s, bool wanted) {
+// allows, the size that keeps its window usable, or the one its window wants to show its
+// content whole (never less than the usable one).
+QSize leastSize(const QMdiSubWindow* s, MdiRoom room) {
     QSize lo = s->minimumSize();
-    if (!wanted || !s->widget()) return lo;
-    const QSize want = LAYOUT_WantedSize(s->widget());
+    if (room == MdiRoom::Minimum || !s->widget()) return lo;
     const QMargins m = s->contentsMargins();
-    if (want.width() > 0)
-        lo.setWidth(
-            std::max(lo.width(), std::min(want.width() + m.left() + m.right(), s->maximumWidth())));
-    if (want.height() > 0)
-        lo.setHeight(std::max(lo.height(),
-                              std::min(want.height() + m.top() + m.bottom(), s->maximumHeight())));
+    const auto atLeast = [&](const QSize& inner) {
+        if (inner.width() > 0)
+            lo.setWidth(std::max(
+                lo.width(), std::min(inner.width() + m.left() + m.right(), s->maximumWidth())));
+        if (inner.height() > 0)
+            lo.setHeight(std::max(
+                lo.height(), std::min(inner.height() + m.top() + m.bottom(), s->maximumHeight())));
+    };
+    atLeast(LAYOUT_UsableSize(s->widget()));
+    if (room == MdiRoom::Wanted) atLeast(LAYOUT_WantedSize(s->widget()));
     return lo;
 }
 
@@ -158,13 +162,13 @@ std::vector<int> MDI_GroupChildren(
 }
 
 std::vector<int> MdiArranger::grouping(Qt::Orientation orientation,
-                                       const QList<QMdiSubWindow*>& children, bool wanted,
+                                       const QList<QMdiSubWindow*>& children, MdiRoom room,
                                        bool closest) const {
-    const QRect room = arrangeRect(false, false);
+    const QRect area = arrangeRect(false, false);
     const bool rows = orientation == Qt::Horizontal;
     std::vector<int> along, across;
     for (const QMdiSubWindow* s : children) {
-        const QSize lo = leastSize(s, wanted);
+        const QSize lo = leastSize(s, room);
         along.push_back(rows ? lo.height() : lo.width());
         across.push_back(rows ? lo.width() : lo.height());
     }
@@ -175,7 +179,7 @@ std::vector<int> MdiArranger::grouping(Qt::Orientation orientation,
         return want > got ? 1000LL * (want - got) / want : 0;
     };
     const auto shortfall = [&](const std::vector<int>& groups) {
-        const std::vector<QRect> places = groupPlaces(rows, children, groups, wanted);
+        const std::vector<QRect> places = groupPlaces(rows, children, groups, room);
         long long missing = 0;
         for (int i = 0; i < children.size(); ++i) {
             const QMdiSubWindow* s = children[i];
@@ -183,20 +187,20 @@ std::vector<int> MdiArranger::grouping(Qt::Orientation orientation,
                                   .size()
                                   .expandedTo(s->minimumSize())
                                   .boundedTo(s->maximumSize());
-            const QSize want = leastSize(s, true);
+            const QSize want = leastSize(s, MdiRoom::Wanted);
             missing +=
                 missingPart(want.width(), got.width()) + missingPart(want.height(), got.height());
         }
         return missing;
     };
     return MDI_GroupChildren(
-        rows ? room.height() : room.width(), rows ? room.width() : room.height(), along, across,
+        rows ? area.height() : area.width(), rows ? area.width() : area.height(), along, across,
         closest ? std::function<long long(const std::vector<int>&)>(shortfall) : nullptr);
 }
 
 std::vector<QRect> MdiArranger::groupPlaces(bool rows, const QList<QMdiSubWindow*>& shown,
-                                            const std::vector<int>& groups, bool wanted) const {
-    const auto least = [wanted](const QMdiSubWindow* s) { return leastSize(s, wanted); };
+                                            const std::vector<int>& groups, MdiRoom room) const {
+    const auto least = [room](const QMdiSubWindow* s) { return leastSize(s, room); };
     const QRect area = arrangeRect(false, false);
     std::vector<int> groupMinimums, groupWanted, groupMaximums;
     int first = 0;
@@ -204,7 +208,7 @@ std::vector<QRect> MdiArranger::groupPlaces(bool rows, const QList<QMdiSubWindow
         int lo = 0, want = 0, hi = 0;
         for (int i = first; i < first + size; ++i) {
             lo = std::max(lo, rows ? least(shown[i]).height() : least(shown[i]).width());
-            const QSize w = leastSize(shown[i], true);
+            const QSize w = leastSize(shown[i], MdiRoom::Wanted);
             want = std::max(want, rows ? w.height() : w.width());
             hi = std::max(hi, rows ? shown[i]->maximumHeight() : shown[i]->maximumWidth());
         }
@@ -223,7 +227,7 @@ std::vector<QRect> MdiArranger::groupPlaces(bool rows, const QList<QMdiSubWindow
     for (size_t g = 0; g < groups.size(); ++g) {
         std::vector<int> minimums, wants, maximums;
         for (int i = first; i < first + groups[g]; ++i) {
-            const QSize w = leastSize(shown[i], true);
+            const QSize w = leastSize(shown[i], MdiRoom::Wanted);
             minimums.push_back(rows ? least(shown[i]).width() : least(shown[i]).height());
             wants.push_back(rows ? w.width() : w.height());
             maximums.push_back(rows ? shown[i]->maximumWidth() : shown[i]->maximumHeight());
@@ -364,10 +368,10 @@ struct Minimums {
     int across = 0;
 };
 Minimums minimumsOf(Qt::Orientation orientation, const QList<QMdiSubWindow*>& children,
-                    bool wanted) {
+                    MdiRoom room) {
     Minimums m;
     for (const QMdiSubWindow* s : children) {
-        const QSize lo = leastSize(s, wanted);
+        const QSize lo = leastSize(s, room);
         const bool rows = orientation == Qt::Horizontal;
         m.along += rows ? lo.height() : lo.width();
         m.across = std::max(m.across, rows ? lo.width() : lo.height());
@@ -378,7 +382,8 @@ Minimums minimumsOf(Qt::Orientation orientation, const QList<QMdiSubWindow*>& ch
 }  // namespace
 
 QList<QMdiSubWindow*> MdiArranger::orderThatFits(Qt::Orientation orientation,
-                                                 const QList<QMdiSubWindow*>& children) const {
+                                                 const QList<QMdiSubWindow*>& children,
+                                                 MdiRoom room) const {
     if (children.size() > MaxReorderedChildren) return {};
     std::vector<int> index(static_cast<size_t>(children.size()));
     for (size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int>(i);
@@ -386,9 +391,54 @@ QList<QMdiSubWindow*> MdiArranger::orderThatFits(Qt::Orientation orientation,
     while (std::next_permutation(index.begin(), index.end())) {
         QList<QMdiSubWindow*> order;
         for (int i : index) order.append(children[i]);
-        if (!grouping(orientation, order, false).empty()) return order;
+        if (!grouping(orientation, order, room).empty()) return order;
     }
     return {};
+}
+
+MdiArranger::Tiling MdiArranger::bestTiling(Qt::Orientation preferred, bool toFit,
+                                            const QList<QMdiSubWindow*>& children) const {
+    const size_t count = static_cast<size_t>(children.size());
+    const Qt::Orientation other = preferred == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+    // Room that asks no more than the minimums is tried as the minimums.
+    const bool usableAsks = std::any_of(children.begin(), children.end(), [](auto* s) {
+        return leastSize(s, MdiRoom::Usable) != leastSize(s, MdiRoom::Minimum);
+    });
+    // Every child with the room its window wants where the area holds them so; else with the
+    // room that keeps each usable; else at their minimums. Shared places before scrolling.
+    for (const MdiRoom room : {MdiRoom::Wanted, MdiRoom::Usable, MdiRoom::Minimum}) {
+        if (room == MdiRoom::Usable && !usableAsks) continue;
+        // One child a place is the grouping with the most groups, so it is what fits best.
+        Tiling t{preferred, children, grouping(preferred, children, room), room};
+        if (toFit && t.groups.size() < count) {
+            // The other way one a place before shared places this way, and shared places either
+            // way before scrolling.
+            std::vector<int> otherGroups = grouping(other, children, room);
+            if (otherGroups.size() == count || (t.groups.empty() && !otherGroups.empty())) {
+                t.orientation = other;
+                t.groups = std::move(otherGroups);
+            }
+        }
+        if (!t.groups.empty()) return t;
+        if (room == MdiRoom::Wanted) continue;
+        // Only consecutive children share a place, so the order they come in (the stacking
+        // order, which a cascade or a click changes) may leave no grouping that fits where
+        // another order has one: that order then, rather than children out of sight. Children
+        // kept usable in a grid of the other orientation, when none of this one keeps them so,
+        // before children too small to use; children at their minimums the other way only
+        // where the tiling is to fit.
+        for (const Qt::Orientation o : {preferred, other}) {
+            if (o != preferred && !toFit && room == MdiRoom::Minimum) break;
+            QList<QMdiSubWindow*> order = children;
+            std::vector<int> groups = grouping(o, order, room);
+            if (groups.empty()) {
+                order = orderThatFits(o, children, room);
+                if (!order.isEmpty()) groups = grouping(o, order, room);
+            }
+            if (!groups.empty()) return Tiling{o, order, groups, room};
+        }
+    }
+    return Tiling{preferred, children, {}, MdiRoom::Minimum};
 }
 
 void MdiArranger::place(Qt::Orientation orientation, bool toFit,
@@ -401,50 +451,20 @@ void MdiArranger::place(Qt::Orientation orientation, bool toFit,
     }
     m_arranging = true;
     prepare(shown);
-    // One child a place is the grouping with the most groups, so it is what fits best.
     const size_t count = static_cast<size_t>(shown.size());
-    const Qt::Orientation preferred = orientation;
-    std::vector<int> groups;
-    // Every child with the room its window wants where the area holds them so, else at their
-    // minimums; shared places before scrolling either way.
-    bool wanted = true;
-    for (const bool want : {true, false}) {
-        wanted = want;
-        orientation = preferred;
-        groups = grouping(orientation, shown, wanted);
-        if (toFit && groups.size() < count) {
-            // The other way one a place before shared places this way, and shared places either
-            // way before scrolling.
-            const Qt::Orientation other =
-                orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
-            std::vector<int> otherGroups = grouping(other, shown, wanted);
-            if (otherGroups.size() == count || (groups.empty() && !otherGroups.empty())) {
-                orientation = other;
-                groups = std::move(otherGroups);
-            }
-        }
-        if (!groups.empty()) break;
-    }
-    // Only consecutive children share a place, so the order they come in (the stacking order,
-    // which a cascade or a click changes) may leave no grouping that fits where another order
-    // has one: that order then, rather than children out of sight.
-    if (groups.empty()) {
-        const Qt::Orientation other = preferred == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
-        for (const Qt::Orientation o : {preferred, other}) {
-            if (o != preferred && !toFit) break;
-            QList<QMdiSubWindow*> order = orderThatFits(o, shown);
-            if (order.isEmpty()) continue;
-            shown = std::move(order);
-            orientation = o;
-            groups = grouping(o, shown, false);
-            break;
-        }
-    }
-    // At their minimums, the children share places the way that leaves them least short of
-    // the room their windows want: one place each may leave every list too narrow to read.
-    if (!wanted && !groups.empty()) groups = grouping(orientation, shown, false, true);
+    const Qt::Orientation asked = orientation;
+    Tiling tiling = bestTiling(orientation, toFit, shown);
+    shown = std::move(tiling.children);
+    orientation = tiling.orientation;
+    const MdiRoom room = tiling.room;
+    std::vector<int> groups = std::move(tiling.groups);
+    // With less room than they want, the children share places the way that leaves them least
+    // short of the room their windows want: one place each may leave every list too narrow to
+    // read.
+    if (room != MdiRoom::Wanted && !groups.empty())
+        groups = grouping(orientation, shown, room, true);
     const bool rows = orientation == Qt::Horizontal;
-    const auto least = [wanted](const QMdiSubWindow* s) { return leastSize(s, wanted); };
+    const auto least = [room](const QMdiSubWindow* s) { return leastSize(s, room); };
     const auto alongMinimum = [rows, least](const QMdiSubWindow* s) {
         return rows ? least(s).height() : least(s).width();
     };
@@ -456,7 +476,7 @@ void MdiArranger::place(Qt::Orientation orientation, bool toFit,
         // Every child fits the area once some share a place: the groups one after the other,
         // the children of each across it.
         scrollToOrigin();
-        places = groupPlaces(rows, shown, groups, wanted);
+        places = groupPlaces(rows, shown, groups, room);
     } else {
         std::vector<int> minimums, maximums;
         for (QMdiSubWindow* s : shown) {
@@ -466,7 +486,7 @@ void MdiArranger::place(Qt::Orientation orientation, bool toFit,
         // The scroll bars the area will show: along the tiling when the minimums do not fit
         // its length, across it when a child is wider (or taller) than the room. Each bar
         // takes room from the other way, so a second look may find another bar needed.
-        const Minimums m = minimumsOf(orientation, shown, wanted);
+        const Minimums m = minimumsOf(orientation, shown, room);
         bool hbar = false, vbar = false;
         QRect area = arrangeRect(false, false);
         for (int look = 0; look < 2; ++look) {
@@ -496,8 +516,9 @@ void MdiArranger::place(Qt::Orientation orientation, bool toFit,
         m_placed.append(s->geometry());
     }
     m_tiled = orientation;
+    m_asked = asked;
     m_toFit = toFit;
-    m_wanted = wanted;
+    m_room = room;
     m_arranging = false;
 }
 
@@ -570,7 +591,7 @@ void MdiArranger::scheduleRetile() {
     QTimer::singleShot(0, this, [this] {
         m_retileDue = false;
         const QList<QMdiSubWindow*> tiled = tiledChildren();
-        if (m_tiled && sameChildren(tiled, shownChildren())) place(*m_tiled, m_toFit, tiled);
+        if (m_tiled && sameChildren(tiled, shownChildren())) place(m_asked, m_toFit, tiled);
     });
 }
 
@@ -579,7 +600,7 @@ bool MdiArranger::grewToItsLimits(const QObject* watched) const {
         const QMdiSubWindow* s = m_tiledChildren[i];
         if (s != watched) continue;
         const QSize placed = m_placed.value(i).size();
-        const QSize lo = leastSize(s, m_wanted);
+        const QSize lo = leastSize(s, m_room);
         return lo.width() > placed.width() || lo.height() > placed.height();
     }
     return false;

@@ -2,15 +2,19 @@
 // (horizontal: each the area's full width) or side by side (vertical), or cascaded. Every
 // child keeps at least its minimum and at most its maximum size; a tiling gives each child the
 // room its window wants to show its content whole (LAYOUT_WantedSize) where the area holds
-// every child so, sharing places if need be, and the minimums only where not. The row of
-// laid-aside (minimised) children along the area's bottom stays free, so no arranged child
-// hides behind it. Tiled children never overlap: when they do not fit in one line, consecutive
-// children share a place of the line (one above the other in a column of the side-by-side
-// tiling, side by side in a row of the other). With the room they want, as few share as make
-// every child fit; at their minimums, they share the way that leaves them least short of the
-// room they want. When even that does not fit, they are laid out at their minimums and the
-// area scrolls (so does a cascade larger than the area). A tiling follows the area's size and
-// a child's grown minimum until the user moves or sizes a child, or a child comes up or is
+// every child so, sharing places if need be; else the room that keeps each usable
+// (LAYOUT_UsableSize: a list's first characters of every name and value, a log's few lines),
+// in another order of the children or, where no line of the orientation asked for keeps every
+// child usable, in a grid of the other orientation; and the minimums only where none of that
+// fits. The row of laid-aside (minimised) children along the area's bottom stays free, so no
+// arranged child hides behind it. Tiled children never overlap: when they do not fit in one
+// line, consecutive children share a place of the line (one above the other in a column of
+// the side-by-side tiling, side by side in a row of the other). With the room they want, as
+// few share as make every child fit; with less, they share the way that leaves them least
+// short of the room they want, and each line and place is shared by how much more room its
+// children want. When even the minimums do not fit, they are laid out at their minimums and
+// the area scrolls (so does a cascade larger than the area). A tiling follows the area's size
+// and a child's grown minimum until the user moves or sizes a child, or a child comes up or is
 // laid aside; scrolling the area moves no child's place.
 #pragma once
 
@@ -55,6 +59,11 @@ std::vector<int> MDI_GroupChildren(
     const std::vector<int>& acrossMinimums,
     const std::function<long long(const std::vector<int>&)>& shortfall = nullptr);
 
+// The room a tiling gives each child at the least: the room its window wants to show its
+// content whole (LAYOUT_WantedSize), the room that keeps it usable (LAYOUT_UsableSize), or its
+// minimum size.
+enum class MdiRoom { Minimum, Usable, Wanted };
+
 class MdiArranger : public QObject {
 public:
     explicit MdiArranger(QMdiArea* area);
@@ -91,20 +100,30 @@ private:
     // Brings the children out of their minimised or maximised states with their limits.
     void prepare(const QList<QMdiSubWindow*>& children);
     // The groups the children fit the area in without scrolling, tiled in that orientation
-    // (see MDI_GroupChildren); nothing when they do not fit so.
-    // With `wanted`, each child takes the room its window wants (LAYOUT_WantedSize); with
-    // `closest`, the grouping that leaves the children least short of that room.
+    // (see MDI_GroupChildren), each child with at least the given room; nothing when they do
+    // not fit so. With `closest`, the grouping that leaves the children least short of the
+    // room their windows want.
     std::vector<int> grouping(Qt::Orientation orientation, const QList<QMdiSubWindow*>& children,
-                              bool wanted, bool closest = false) const;
+                              MdiRoom room, bool closest = false) const;
     // The places of the children in those groups: the groups one after the other along the
     // tiling (rows: one above the other), the children of each across it.
     std::vector<QRect> groupPlaces(bool rows, const QList<QMdiSubWindow*>& children,
-                                   const std::vector<int>& groups, bool wanted) const;
-    // Another order of the children in which some grouping fits the area at their minimums,
+                                   const std::vector<int>& groups, MdiRoom room) const;
+    // Another order of the children in which some grouping fits the area with the given room,
     // tiled in that orientation; nothing when none does (or there are too many to try).
     static constexpr int MaxReorderedChildren = 7;
     QList<QMdiSubWindow*> orderThatFits(Qt::Orientation orientation,
-                                        const QList<QMdiSubWindow*>& children) const;
+                                        const QList<QMdiSubWindow*>& children, MdiRoom room) const;
+    // The grouping of the children, at the most room the area holds them with, and the
+    // orientation and order it takes (see place()).
+    struct Tiling {
+        Qt::Orientation orientation;
+        QList<QMdiSubWindow*> children;
+        std::vector<int> groups;
+        MdiRoom room = MdiRoom::Minimum;
+    };
+    Tiling bestTiling(Qt::Orientation preferred, bool toFit,
+                      const QList<QMdiSubWindow*>& children) const;
     // Places the children in the given order (or in the fitting orientation).
     void place(Qt::Orientation orientation, bool toFit, const QList<QMdiSubWindow*>& children);
     // Puts the children at their places (each within its limits there).
@@ -124,11 +143,12 @@ private:
 
     QMdiArea* m_area;
     std::optional<Qt::Orientation> m_tiled;
+    Qt::Orientation m_asked = Qt::Horizontal;        // the orientation the tiling was asked for
     QList<QPointer<QMdiSubWindow>> m_tiledChildren;  // in their places' order
     QList<QRect> m_placed;                           // where the tiling put them, unscrolled
     QWidget* m_reserve;                              // holds the room below the content
     bool m_toFit = false;
-    bool m_wanted = false;  // the tiling gave the children the room their windows want
+    MdiRoom m_room = MdiRoom::Minimum;  // the room the tiling gave each child at the least
     bool m_arranging = false;
     bool m_retileDue = false;
 };

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -16,7 +17,9 @@
 #include "errorform.h"
 #include "konfigform.h"
 #include "layout.h"
+#include "readablechecks.h"
 #include "settings.h"
+#include "valuelist.h"
 #include "viewdata.h"
 #include "viewtestsupport.h"
 
@@ -180,6 +183,52 @@ TEST_P(ValueColumn, ShowsItsLongestTextWholeWhileThereIsRoom) {
     GetParam().show(*form);
     resizeTo(1000);
     EXPECT_EQ(list->columnWidth(1), byHand);
+}
+
+// The room a list's window asks for to stay usable in an arrangement (less than the room for
+// every text whole): given that width (or its minimum, where that is more), the columns show the
+// first 12 characters of every name and the first 8 of every value, as the cells cut them.
+void expectUsableWidthReadable(QWidget& form, QTreeWidget* list, const std::string& what) {
+    form.resize(600, 305);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const int usable = LAYOUT_UsableSize(&form).width();
+    EXPECT_GT(usable, 0) << what;
+    EXPECT_LT(usable, LAYOUT_WantedSize(&form).width()) << what;
+    form.resize(std::max(usable, form.minimumWidth()), 305);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    expectNamesReadable(list, what);
+    expectColumnReadable(list, 1, 8, what);
+}
+
+TEST_P(ValueColumn, TheUsableWidthShowsTheFirstCharactersOfNamesAndValues) {
+    GetParam().fill(dp);
+    GetParam().show(*form);
+    GetParam().lengthen(dp);
+    GetParam().show(*form);
+    expectUsableWidthReadable(*form, list, GetParam().name);
+}
+
+// Indented long names beside long values and short units (as the English error list of class
+// 5 has them): half the list is less than the names' first characters there.
+TEST(UsableWidth, KeepsTheFirstCharactersOfIndentedLongNames) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ValueList values(&window, QStringLiteral("List"), {"Parameter", "Value", "U"}, 3, 150, 50, 20);
+    layout->addWidget(values.widget());
+    window.show();
+    QTreeWidget* list = values.widget();
+    // More rows than the list shows: its scroll bar takes room beside them.
+    for (int n = 1; n <= 8; ++n) {
+        auto* entry = new QTreeWidgetItem(list, {QStringLiteral("Fault %1").arg(n),
+                                                 "Temperature sensor short circuit to ground", ""});
+        for (const char* name : {"Main switch on-time", "Circulation pump on-time"})
+            new QTreeWidgetItem(entry, {name, "138:20:00", "h"});
+        entry->setExpanded(true);
+    }
+    expectUsableWidthReadable(window, list, "indented long names");
 }
 
 // Device information in narrow windows, with long names and the values a unit sends padded

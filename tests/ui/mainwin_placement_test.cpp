@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,11 +25,13 @@
 #include "kx3090unit.h"
 #include "kx3166unit.h"
 #include "languageform.h"
+#include "languagescope.h"
 #include "layout.h"
 #include "mainwinharness.h"
 #include "mdichecks.h"
 #include "overviewform.h"
 #include "protokoll.h"
+#include "readablechecks.h"
 #include "teleform.h"
 #include "tranzform.h"
 #include "trendform.h"
@@ -125,6 +128,25 @@ struct ClassChangeRun {
     SimKX3166Unit kx3166;
 };
 
+// A run of the program with the class-1 unit on the simulated adapter, or the class-5 unit.
+struct UnitRun {
+    UnitRun(const QString& folder, int deviceClass)
+        : run(folder, true, deviceClass == 5 ? &kx3166 : nullptr) {}
+    SimKX3166Unit kx3166;
+    MainWinRun run;
+};
+
+// Tests of a table of cases, each with a settings folder of its own, named by class and width.
+template <typename Case>
+class PlacementCases : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+std::string classAtWidth(int deviceClass, QSize window) {
+    return "Class" + std::to_string(deviceClass) + "At" + std::to_string(window.width());
+}
+
 class WindowPlacement : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -136,8 +158,8 @@ protected:
 TEST_F(WindowPlacement, AMaximisedViewFillsTheArea) {
     for (const QSize window : {QSize(1600, 1000), QSize(1920, 1080)}) {
         for (int deviceClass : {1, 5}) {
-            SimKX3166Unit kx3166;
-            MainWinRun run(dir.path(), true, deviceClass == 5 ? &kx3166 : nullptr);
+            UnitRun unitRun(dir.path(), deviceClass);
+            MainWinRun& run = unitRun.run;
             run.showReady();
             TMAIN_Form& f = *run.form;
             f.showNormal();
@@ -157,6 +179,7 @@ TEST_F(WindowPlacement, AMaximisedViewFillsTheArea) {
                 EXPECT_LE(s->widget()->height(), s->widget()->maximumHeight()) << what;
                 s->showNormal();
                 settle();
+                EXPECT_FALSE(s->isMaximized()) << what << " normal again";
                 EXPECT_LE(s->width(), s->maximumWidth()) << what << " normal again";
             }
             run.form->close();
@@ -258,6 +281,146 @@ TEST_F(WindowPlacement, AMaximisedViewIsRestoredMaximised) {
     EXPECT_EQ(f.trendForm()->placedWindow()->geometry(), trendPlace);
 }
 
+// A view maximised at the exit comes back maximised at the next start and fills the area
+// however the area reaches its size: as a desktop does, the window manager gives the main window
+// its size only after it is shown. The overview's content keeps its largest useful size inside.
+struct MaximisedRestartCase {
+    const char* view;
+    int deviceClass;
+    QSize window;
+};
+using MaximisedAfterARestart = PlacementCases<MaximisedRestartCase>;
+
+TEST_P(MaximisedAfterARestart, FillsTheAreaOnceTheMainWindowHasItsSize) {
+    const MaximisedRestartCase c = GetParam();
+    const auto viewOf = [&c](TMAIN_Form& f) -> QWidget* {
+        return std::string(c.view) == "overview" ? f.overviewForm()->placedWindow()
+                                                 : f.errorForm()->placedWindow();
+    };
+    QRect normalPlace;
+    {
+        UnitRun firstRun(dir.path(), c.deviceClass);
+        MainWinRun& first = firstRun.run;
+        first.showReady();
+        TMAIN_Form& f = *first.form;
+        f.showNormal();
+        f.resize(c.window);
+        settle();
+        normalPlace = viewOf(f)->geometry();
+        viewOf(f)->showMaximized();
+        settle();
+        f.close();
+    }
+    UnitRun unitRun(dir.path(), c.deviceClass);
+    MainWinRun& run = unitRun.run;
+    TMAIN_Form& f = *run.form;
+    auto* sub = qobject_cast<QMdiSubWindow*>(viewOf(f));
+    ASSERT_TRUE(sub);
+    const auto expectFills = [&](const std::string& what) {
+        settle();
+        EXPECT_TRUE(sub->isMaximized()) << what;
+        EXPECT_EQ(sub->geometry(), f.mdiArea()->viewport()->rect())
+            << what << ": " << mdiRectText(sub->geometry());
+        // The window inside as large as the child holds it, within its own largest size.
+        const QWidget* inner = sub->widget();
+        EXPECT_EQ(inner->size(), sub->contentsRect().size().boundedTo(inner->maximumSize()))
+            << what << ": inside " << mdiRectText(inner->geometry());
+    };
+    run.showReady();  // at the size the window system first gives it
+    f.resize(c.window);
+    expectFills("given its size");
+    f.action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+    run.advance(2000);
+    expectFills("with a session");
+    f.resize(c.window - QSize(200, 150));
+    expectFills("made smaller");
+    f.resize(c.window);
+    expectFills("made larger again");
+    // Un-maximised, it comes back to the place it had before it was maximised (at least as
+    // large as the session now makes it).
+    EXPECT_EQ(LAYOUT_NormalGeometry(sub), normalPlace) << mdiRectText(LAYOUT_NormalGeometry(sub));
+    sub->showNormal();
+    settle();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(),
+              QRect(normalPlace.topLeft(), normalPlace.size().expandedTo(sub->minimumSize())))
+        << mdiRectText(sub->geometry());
+    f.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MaximisedAfterARestart,
+                         ::testing::Values(MaximisedRestartCase{"overview", 1, {1600, 1000}},
+                                           MaximisedRestartCase{"overview", 5, {1600, 1000}},
+                                           MaximisedRestartCase{"overview", 1, {1920, 1080}},
+                                           MaximisedRestartCase{"overview", 5, {1920, 1080}},
+                                           MaximisedRestartCase{"errors", 1, {1920, 1080}},
+                                           MaximisedRestartCase{"errors", 5, {1600, 1000}}),
+                         [](const ::testing::TestParamInfo<MaximisedRestartCase>& info) {
+                             return info.param.view +
+                                    classAtWidth(info.param.deviceClass, info.param.window);
+                         });
+
+// The overview takes the width its session's rows need when the session fills it. Placed
+// against the area's right or bottom edge before, it grows into the area, not out of it: moved
+// left and up as far as it grew, the area does not scroll.
+struct GrowingOverviewCase {
+    int deviceClass;
+    QSize window;
+    bool widerThanTheArea = false;  // the filled overview is wider than the area
+};
+using GrowingOverview = PlacementCases<GrowingOverviewCase>;
+
+TEST_P(GrowingOverview, StaysInTheArea) {
+    const GrowingOverviewCase c = GetParam();
+    UnitRun unitRun(dir.path(), c.deviceClass);
+    MainWinRun& run = unitRun.run;
+    run.showReady();
+    TMAIN_Form& f = *run.form;
+    f.showNormal();
+    f.resize(c.window);
+    settle();
+    auto* overview = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
+    const QRect view = f.mdiArea()->viewport()->rect();
+    // Against the right edge, and low in the area: the bottom right corner.
+    overview->raise();
+    overview->setGeometry(QRect(QPoint(0, 0), overview->minimumSize()));
+    overview->move(view.right() + 1 - overview->width(), view.bottom() + 1 - overview->height());
+    settle();
+    const QRect before = overview->geometry();
+    ASSERT_TRUE(view.contains(before)) << mdiRectText(before);
+    f.action(QStringLiteral("DIAG_Start"))->trigger();
+    ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
+    run.advance(2000);
+    settle();
+    const QRect after = overview->geometry();
+    const std::string grew = mdiRectText(before) + " grew to " + mdiRectText(after);
+    EXPECT_GT(after.width(), before.width()) << "the session widens it";
+    EXPECT_EQ(after.bottom(), before.bottom()) << "moved up by what it grew: " << grew;
+    if (c.widerThanTheArea) {
+        // At the area's left edge, reaching past its right one: the area scrolls to it.
+        EXPECT_EQ(after.left(), 0) << grew;
+        EXPECT_TRUE(mdiScrollRoom(f.mdiArea()).contains(after)) << grew;
+        EXPECT_TRUE(f.mdiArea()->horizontalScrollBar()->isVisible()) << grew;
+    } else {
+        EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(after)) << grew;
+        EXPECT_EQ(after.right(), before.right()) << "moved left by what it grew: " << grew;
+        EXPECT_FALSE(f.mdiArea()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(f.mdiArea()->verticalScrollBar()->isVisible());
+    }
+    f.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GrowingOverview,
+                         ::testing::Values(GrowingOverviewCase{1, {1366, 768}},
+                                           GrowingOverviewCase{5, {1366, 768}},
+                                           GrowingOverviewCase{1, {1600, 1000}},
+                                           GrowingOverviewCase{5, {1600, 1000}},
+                                           GrowingOverviewCase{5, {600, 700}, true}),
+                         [](const ::testing::TestParamInfo<GrowingOverviewCase>& info) {
+                             return classAtWidth(info.param.deviceClass, info.param.window);
+                         });
+
 // A session of the boot loader (class 6), then one of the class-5 unit: after a cascade, each
 // tiling keeps every view in sight, and the view menu brings a view into sight.
 TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
@@ -272,7 +435,10 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSight) {
         f.action(QString::fromLatin1(name))->trigger();
         run.advance(1500);
         settle();
-        if (name[6] == 'T') expectEveryViewInSight(f, name);
+        if (name[6] == 'T') {
+            expectEveryViewInSight(f, name);
+            expectViewsReadable(f, name);
+        }
     }
     // A view moved out of sight comes back into it from the view menu.
     auto* overview = qobject_cast<QMdiSubWindow*>(f.overviewForm()->placedWindow());
@@ -319,7 +485,10 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
             f.action(QString::fromLatin1(name))->trigger();
             run.advance(1500);
             settle();
-            if (name[6] == 'T') expectEveryViewInSight(f, std::string(name) + " after " + order);
+            if (name[6] == 'T') {
+                expectEveryViewInSight(f, std::string(name) + " after " + order);
+                expectViewsReadable(f, std::string(name) + " after " + order);
+            }
         }
         // The view menu brings the overview to the front in sight.
         f.WIN_ODataExecute();
@@ -330,6 +499,48 @@ TEST_F(WindowPlacement, TilingsAfterAChangeOfClassKeepEveryViewInSightInAnyOrder
     }
     f.close();
 }
+
+// The class-5 unit after the boot loader with all six views up, the telegram log too, brought to
+// the front from the view menu in orders that leave no line of either tiling room enough for
+// every view: each tiling keeps every view in sight and usable, the lists' names and values
+// readable and the log's lines in sight, sharing places in a grid, in another order or the
+// other way where the order or the orientation asked for cannot.
+using SixViewsTiled = PlacementCases<const char*>;
+TEST_P(SixViewsTiled, StayReadable) {
+    const LanguageScope language(GetParam(), QStringLiteral(CALVIX_QM_DIR));
+    ASSERT_TRUE(language.ok());
+    using Entry = void (TMAIN_Form::*)();
+    const std::map<char, Entry> entries = {
+        {'S', &TMAIN_Form::WIN_SDataExecute}, {'O', &TMAIN_Form::WIN_ODataExecute},
+        {'B', &TMAIN_Form::WIN_BDataExecute}, {'T', &TMAIN_Form::WIN_TDataExecute},
+        {'E', &TMAIN_Form::WIN_LISTExecute},  {'P', &TMAIN_Form::WIN_PDataExecute}};
+    // Device information, overview, operating data, trend, errors, telegram log (the protocol
+    // view), in the order chosen: the last one ends in front.
+    const char* const orders[] = {"SOBTEP", "SOEBPT", "SOPTBE", "SBOTEP", "SEOBTP", "PTOEBS"};
+    ClassChangeRun change(dir.path());
+    ASSERT_NO_FATAL_FAILURE(change.changeClass());
+    MainWinRun& run = change.run;
+    TMAIN_Form& f = *run.form;
+    for (const char* order : orders) {
+        for (const char* c = order; *c; ++c) (f.*entries.at(*c))();
+        settle();
+        for (const char* name : {"WindowTileHorizontal1", "WindowTileVertical1"}) {
+            f.action(QString::fromLatin1(name))->trigger();
+            run.advance(500);
+            settle();
+            const std::string what = std::string(name) + " after " + order;
+            expectArrangedWhole(f.mdiArea(), true, what);
+            expectEveryViewInSight(f, what);
+            expectViewsReadable(f, what);
+        }
+    }
+    f.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SixViewsTiled, ::testing::Values("DEU", "ENG"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The small dialogs and the parameter-set editor open centred over the main window, wholly on
 // the screen, and in the same place each time.

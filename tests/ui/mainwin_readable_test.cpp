@@ -25,13 +25,14 @@
 #include "kx3117unit.h"
 #include "kx3141unit.h"
 #include "kx3166unit.h"
+#include "languagescope.h"
 #include "layout.h"
 #include "mainwinharness.h"
 #include "mdichecks.h"
 #include "overviewform.h"
 #include "protokoll.h"
+#include "readablechecks.h"
 #include "settings.h"
-#include "settingslanguage.h"
 #include "trendform.h"
 
 namespace {
@@ -76,16 +77,6 @@ struct Session {
     bool up = false;
 };
 
-struct ListView {
-    const char* name;
-    QTreeWidget* (*list)(TMAIN_Form&);
-};
-const ListView kListViews[] = {
-    {"device information", [](TMAIN_Form& f) { return f.konfigForm()->list(); }},
-    {"operating data", [](TMAIN_Form& f) { return f.betriebForm()->list(); }},
-    {"error view", [](TMAIN_Form& f) { return f.errorForm()->ErrorList(); }},
-};
-
 // The widths the program set for the list's columns: what it saves.
 std::pair<int, int> setWidths(QTreeWidget* list) {
     MainSettings settings{{}, {}};
@@ -104,11 +95,6 @@ int cellHint(const QTreeWidget* list, const QTreeWidgetItem* it, int column) {
     const QModelIndex index = list->indexFromItem(const_cast<QTreeWidgetItem*>(it), column);
     const QAbstractItemView* view = list;
     return view->sizeHintForIndex(index).width();
-}
-int indentOf(const QTreeWidgetItem* it, int indentation) {
-    int depth = 0;
-    for (const QTreeWidgetItem* p = it->parent(); p; p = p->parent()) ++depth;
-    return depth * indentation;
 }
 Needs needsOf(const QTreeWidget* list) {
     Needs n;
@@ -142,38 +128,6 @@ int startWidth(const QTreeWidget* list, int column, int chars) {
         widest = std::max(widest, padding + shown);
     }
     return widest;
-}
-
-// Every text of the column shows at least min(chars, its length) of the characters one reads,
-// as the cell draws it: the text cut to the room the column leaves it, with the ellipsis. The
-// blanks a unit pads a value with take room in its right-aligned cell but show nothing, so they
-// do not count (a name's blanks indent the error list's entries and count).
-void expectColumnReadable(const QTreeWidget* list, int column, int chars, const std::string& what) {
-    const QFontMetrics fm(list->font());
-    const int width = list->columnWidth(column);
-    // the cell's text keeps this margin on either side
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const auto readable = [column](QString t) {
-        t.remove(QChar(0x2026));
-        int blanks = 0;
-        while (column == 1 && blanks < t.size() && t.at(blanks).isSpace()) ++blanks;
-        return static_cast<int>(t.size()) - blanks;
-    };
-    for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(list)); *i; ++i) {
-        const QString text = (*i)->text(column);
-        if (readable(text) == 0) continue;
-        const int indent = column == 0 ? indentOf(*i, list->indentation()) : 0;
-        const int room = width - indent - 2 * margin;
-        const QString shown = fm.elidedText(text, Qt::ElideRight, room);
-        EXPECT_GE(readable(shown), std::min(chars, readable(text)))
-            << what << " column " << column << " \"" << text.toStdString() << "\" shown as \""
-            << shown.toStdString() << "\" in " << width << " px";
-    }
-}
-
-// Names show at least 12 characters.
-void expectNamesReadable(const QTreeWidget* list, const std::string& what) {
-    expectColumnReadable(list, 0, 12, what);
 }
 
 // The list `width` pixels wide inside its MDI child.
@@ -256,16 +210,8 @@ protected:
 // with the telegram log up too, each tiling; the lists' names and values readable in each.
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
     const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
-    const bool english = QLatin1String(GetParam().language) == QLatin1String("ENG");
-    if (english) {
-        ASSERT_TRUE(LANG_Load(QStringLiteral("ENG"), QStringLiteral(CALVIX_QM_DIR)));
-    }
-    struct Unload {
-        bool loaded;
-        ~Unload() {
-            if (loaded) LANG_Unload();
-        }
-    } unload{english};
+    const LanguageScope language(GetParam().language, QStringLiteral(CALVIX_QM_DIR));
+    ASSERT_TRUE(language.ok());
     Session s(c, dir.path(), GetParam().window);
     ASSERT_TRUE(s.up);
     TMAIN_Form& f = s.form();
@@ -282,18 +228,7 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
         }
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-        for (const ListView& v : kListViews) {
-            expectNamesReadable(v.list(f), what + " " + v.name);
-            // and the values at least 8 characters: a value cut to a few reads as none
-            expectColumnReadable(v.list(f), 1, 8, what + " " + v.name);
-        }
-        // A telegram log in sight shows telegrams, not only its frame.
-        const auto* log = f.findChild<QPlainTextEdit*>(QStringLiteral("PROT_Text"));
-        ASSERT_TRUE(log);
-        if (log->isVisible()) {
-            EXPECT_GE(log->viewport()->height(), 3 * log->fontMetrics().lineSpacing())
-                << "telegram lines in sight";
-        }
+        expectViewsReadable(f, what);
     };
     check("first run", true);
     f.WIN_PDataExecute();

@@ -515,4 +515,57 @@ TEST_F(MdiCrowdTest, CascadeLargerThanTheAreaKeepsTheMinimumsAndScrolls) {
             << "every title bar in sight";
 }
 
+// Windows that need more room than their minimums to stay usable (LAYOUT_UsableSize): two
+// large ones, as the overview and the chart, that fit side by side only, three lists that
+// need a width beyond their minimum and a log that needs a height beyond its own. No line of
+// the side-by-side tiling keeps every list its width; one above the other they fit only with the
+// two large ones in one row, which the order they are stacked in does not allow.
+TEST(MdiUsableRoom, TilingsKeepEveryWindowUsableInAnotherOrderOrTheOtherWay) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1000, 600);
+    struct Window {
+        const char* name;
+        QSize minimum;
+        QSize usable;
+    };
+    const Window windows[] = {
+        {"list 1", {150, 150}, {260, 0}}, {"overview", {480, 280}, {}},
+        {"list 2", {150, 150}, {260, 0}}, {"chart", {300, 280}, {}},
+        {"list 3", {150, 150}, {260, 0}}, {"log", {60, 40}, {0, 100}},
+    };
+    std::vector<QMdiSubWindow*> subs;
+    for (const Window& w : windows) {
+        auto* inner = new QWidget;
+        inner->setObjectName(QString::fromLatin1(w.name));
+        inner->setMinimumSize(w.minimum);
+        subs.push_back(area->addSubWindow(inner));
+        LAYOUT_KeepMdiChild(subs.back());
+        LAYOUT_SetUsableSize(inner, w.usable);
+    }
+    main.show();
+    // The first window in front, the others behind it in their order.
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) (*it)->show();
+    QApplication::processEvents();
+    MdiArranger arranger(area);
+    for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+        const std::string what = o == Qt::Horizontal ? "one above the other" : "side by side";
+        arranger.tile(o);
+        QApplication::processEvents();
+        expectArrangedWhole(area, true, what);
+        EXPECT_EQ(arranger.tiled(), std::optional<Qt::Orientation>(Qt::Horizontal)) << what;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << what;
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << what;
+        for (const QMdiSubWindow* s : subs) {
+            const QWidget* inner = s->widget();
+            const QSize usable = LAYOUT_UsableSize(inner);
+            EXPECT_TRUE(area->viewport()->rect().contains(s->geometry()))
+                << what << " " << str(inner->objectName()) << " " << rectText(s->geometry());
+            EXPECT_GE(inner->width(), usable.width()) << what << " " << str(inner->objectName());
+            EXPECT_GE(inner->height(), usable.height()) << what << " " << str(inner->objectName());
+        }
+    }
+}
+
 }  // namespace

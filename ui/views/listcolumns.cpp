@@ -97,10 +97,13 @@ private:
         m_fitting = false;
     }
 
-    void fit() {
-        const ListColumnNeeds need = VIEW_ListColumnNeeds(m_list);
-        keepWindowWide(need);
-        const int room = m_list->viewport()->width();
+    // The value and unit columns' widths in a list whose viewport is `room` wide (the names
+    // take the rest).
+    struct Widths {
+        int value;
+        int unit;
+    };
+    Widths widthsFor(int room, const ListColumnNeeds& need) const {
         const int least = m_list->header()->minimumSectionSize();
         int value = m_byHand[kValue] ? m_list->columnWidth(kValue)
                                      : std::max(m_base[kValue], std::min(need.value, room / 2));
@@ -126,25 +129,49 @@ private:
             if (!m_byHand[kUnit] && room - nameShare - value < unit)
                 unit = std::max(least, room - nameShare - value);
         }
-        setWidth(kValue, value);
-        setWidth(kUnit, unit);
+        return {value, unit};
+    }
+
+    void fit() {
+        const ListColumnNeeds need = VIEW_ListColumnNeeds(m_list);
+        keepWindowWide(need);
+        const Widths w = widthsFor(m_list->viewport()->width(), need);
+        setWidth(kValue, w.value);
+        setWidth(kUnit, w.unit);
+    }
+
+    // The narrowest viewport in which the columns, shared as above, show the first characters
+    // of every name and value (the whole room of the widest ones where none is narrower).
+    int usableRoom(const ListColumnNeeds& need) const {
+        const int nameStart = std::min(need.name, need.nameStart);
+        const int valueStart = std::min(need.value, need.valueStart);
+        const int whole = need.name + need.value + need.unit;
+        for (int room = nameStart + valueStart; room < whole; ++room) {
+            const Widths w = widthsFor(room, need);
+            if (room - w.value - w.unit >= nameStart && w.value >= valueStart) return room;
+        }
+        return whole;
     }
 
     // The window holding the list wants the room for the widest name, value and unit side by
-    // side in an arrangement; it grows only while the list has rows, so changing values do not
-    // make the arrangement follow each of them.
+    // side in an arrangement, and needs, to stay usable, the room in which the columns keep
+    // the first characters of every name and value. Both grow only while the list has rows,
+    // so changing values do not make the arrangement follow each of them.
     void keepWindowWide(const ListColumnNeeds& need) {
         QWidget* window = m_list->parentWidget();
         if (!window) return;
         if (m_list->model() && m_list->model()->rowCount() > 0) {
             const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          m_list->verticalScrollBar());
-            const int whole = need.name + need.value + need.unit + 2 * m_list->frameWidth() + bar;
-            m_neededWidth = std::max(m_neededWidth, whole);
+            const int frame = 2 * m_list->frameWidth() + bar;
+            m_neededWidth = std::max(m_neededWidth, need.name + need.value + need.unit + frame);
+            m_usableWidth = std::max(m_usableWidth, usableRoom(need) + frame);
         } else {
             m_neededWidth = 0;
+            m_usableWidth = 0;
         }
         LAYOUT_SetWantedSize(window, QSize(m_neededWidth, 0));
+        LAYOUT_SetUsableSize(window, QSize(m_usableWidth, 0));
     }
 
     QTreeView* m_list;
@@ -154,6 +181,7 @@ private:
     QObject* m_listArea;
     int m_unitMinimum;
     int m_neededWidth = 0;
+    int m_usableWidth = 0;
     int m_base[3] = {0, 0, 0};  // the widths the program set
     bool m_byHand[3] = {false, false, false};
     bool m_userHand = false;

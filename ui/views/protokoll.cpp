@@ -5,8 +5,10 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 #include "devicelist.h"
@@ -68,6 +70,10 @@ TANSI_PROT_Form::TANSI_PROT_Form(MainSettings* settings, IUserInteraction& ui, Q
                                                           QStringLiteral("00 ").repeated(16)) +
                                          bar + 2 * m_text->frameWidth() + 12,
                                      5 * fm.lineSpacing() + 2 * m_text->frameWidth() + 10));
+    // To stay usable it keeps at least three whole lines in sight above its horizontal bar.
+    const int lines = 3 * fm.lineSpacing() + 2 * qCeil(m_text->document()->documentMargin());
+    LAYOUT_SetUsableSize(this, QSize(0, lines + 2 * m_text->frameWidth() +
+                                            m_text->horizontalScrollBar()->sizeHint().height()));
 
     m_start = makeAction(this, QStringLiteral("PROT_START"), tr("Protokollierung &starten"),
                          tr("Protokollierung start"), true);

@@ -170,7 +170,19 @@ private:
     void endWait(int result);
     void endEdit(int result);
     void takeFlag();
+    // The request of the current step on its bus: the voltage calibration's
+    // (calibrationvoltage.cpp), the W-Bus adjustment's (calibrationwbus.cpp) or the S-Bus
+    // adjustment's (calibrationsbus.cpp).
     bool sendStep();
+    bool sendVoltage();
+    bool sendWBus();
+    bool sendSBus();
+    // The error steps, which send nothing of their own: the voltage calibration's, the W-Bus
+    // adjustment's (start, adjusting, finish; its result is NextRequest's when a request
+    // follows at once) and the S-Bus adjustment's.
+    void voltageFailed();
+    bool wbusFailed(int32_t step);
+    void sbusFailed();
     void evaluateVoltage(const ByteString& reply);
     void evaluate3(const ByteString& reply);
     // The answer to a speed set over the W-Bus (0x57 sub 3), matched to the request.

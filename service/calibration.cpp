@@ -446,18 +446,18 @@ bool Calibration::sendStep() {
 
 bool Calibration::NextRequest() {
     Req.Active = 0;
-    if (Req.Step == 0) takeFlag();
+    if (Req.Step == USB_STEP_IDLE) takeFlag();
     const int32_t step = Req.Step;
-    if (step == 0) return false;
+    if (step == USB_STEP_IDLE) return false;
     const bool voltage = step >= StepVoltage && step <= StepVoltageError;
     const CalibrationClass& c = classOf(DeviceClass);
     if (voltage ? !c.voltage : !c.co2) {
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return false;
     }
     switch (step) {
         case StepVoltageRefused:
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return false;
         case StepVoltageError:
             voltageFailed();
@@ -486,7 +486,7 @@ bool Calibration::NextRequest() {
             m_heaterClass = DeviceClass;
         }
     } else if (!m_engine.AdapterReady) {
-        Req.Step = 0;  // not held over for a reopened adapter
+        Req.Step = USB_STEP_IDLE;  // not held over for a reopened adapter
     }
     return Req.Active != 0;
 }

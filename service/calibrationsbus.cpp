@@ -36,7 +36,7 @@ void Calibration::sbusFailed() {
         (view.wait && view.wait->isShown()) || (view.edit && view.edit->isShown());
     endDialogs(ResultFailed);
     m_timer->stop();
-    Req.Step = 0;
+    Req.Step = USB_STEP_IDLE;
     // With a dialog shown its ending restores the speed and switches off; without
     // one nobody else would, and the heater must not stay on.
     if (!dialogShown) stopHeaterLine();
@@ -93,5 +93,5 @@ void Calibration::evaluate5(const ByteString& reply) {
         default:
             break;
     }
-    Req.Step = 0;
+    Req.Step = USB_STEP_IDLE;
 }

@@ -38,7 +38,7 @@ bool Calibration::sendVoltage() {
 }
 
 void Calibration::voltageFailed() {
-    Req.Step = 0;
+    Req.Step = USB_STEP_IDLE;
     // A write that went out and was neither confirmed nor refused may have been taken.
     // When the link failed, its loss tells that (the link goes down with it).
     if (m_voltageSent && m_engine.LinkError) return;
@@ -60,10 +60,10 @@ void Calibration::evaluateVoltage(const ByteString& reply) {
         b.wbus.rejectUnlessEchoed(res, res.Text, 2, 4);
     const TUSBREQ before = Req;
     if (!res.Invalid)
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
     else if (!BUS_CodeIs(res.Value, BusCode::WrongAnswer))
         WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
     // else: another request's answer is no answer to this one; the write goes out again.
     // Taken or refused, the outcome is known; else the error step tells what is not.
-    if (Req.Step == 0 || Req.Step == StepVoltageRefused) m_voltageSent = false;
+    if (Req.Step == USB_STEP_IDLE || Req.Step == StepVoltageRefused) m_voltageSent = false;
 }

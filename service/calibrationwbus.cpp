@@ -44,7 +44,7 @@ bool Calibration::sendWBus() {
 bool Calibration::wbusFailed(int32_t step) {
     endDialogs(ResultFailed);
     m_timer->stop();
-    Req.Step = 0;
+    Req.Step = USB_STEP_IDLE;
     if (step == StepAdjustError) {
         // The finish stores the speed the unit runs on: one the technician did not take
         // over is replaced by the start speed first.
@@ -134,12 +134,12 @@ void Calibration::evaluate3(const ByteString& reply) {
             Phase = PhaseStarting3;
             if (view.wait) view.wait->SetStage(0);
             m_timer->start();
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return;
         case StepKeepAlive:
             s.WBUS_ReadAndDecodeS(reply, 1, 0x44, WBus::NO_SUB, res);
             if (res.Invalid) return fail(false);
-            Req.Step = byteAt(res.Text, 0) == 0 ? 0 : Req.ErrorStep;
+            Req.Step = byteAt(res.Text, 0) == 0 ? USB_STEP_IDLE : Req.ErrorStep;
             return;
         case StepStabilised:
             s.WBUS_ReadAndDecodeS(reply, 1, 0x57, 4, res);
@@ -164,9 +164,9 @@ void Calibration::evaluate3(const ByteString& reply) {
                 endWait(ResultOk);
                 Phase = PhaseAdjusting3;
                 if (view.wait) view.wait->SetStage(2);
-                Req.Step = 0;
+                Req.Step = USB_STEP_IDLE;
             } else {
-                Req.Step = 0;  // asked again at the next tick
+                Req.Step = USB_STEP_IDLE;  // asked again at the next tick
             }
             return;
         }
@@ -174,7 +174,7 @@ void Calibration::evaluate3(const ByteString& reply) {
             readSpeedAnswer(reply, res);
             if (res.Invalid) return fail(false);
             m_speedMoved = m_sentSpeed != StartSpeed;
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return;
         case StepRestore:
             readSpeedAnswer(reply, res);
@@ -200,7 +200,7 @@ void Calibration::evaluate3(const ByteString& reply) {
             m_offRetries = 0;
             if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
             m_storeUncertain = m_storeConfirmed = false;
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return;
         default:
             return;

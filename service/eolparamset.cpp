@@ -289,12 +289,12 @@ void EolParamSetService::ReadParamSet(int code) {
 
 bool EolParamSetService::NextRequest() {
     Req.Active = 0;
-    if (Req.Step == 0) return false;
+    if (Req.Step == USB_STEP_IDLE) return false;
     // Without the adapter nothing can be sent or answered: the machine goes idle (a dialog
     // still open has been ended by the link hooks).
     if (!m_ports.engine.AdapterReady) {
         if (Busy) m_ports.progress.SetModalResult(TransferProgress::Failed);
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return false;
     }
     buildStep();

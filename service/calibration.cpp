@@ -493,11 +493,10 @@ bool Calibration::NextRequest() {
 
 bool Calibration::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!Req.Active) return false;
-    const int32_t step = Req.Step;
-    m_engine.USB_UpdateStep(Req, status, reply, Req);
+    const bool received = m_engine.USB_TakeReply(Req, status, reply, Req.ErrorStep);
     Req.Active = 0;
-    if (status != USB_REPLY_RECEIVED) return true;
-    Req.Step = step;
+    if (!received) return true;
+    const int32_t step = Req.Step;
     if (step == StepVoltage) {
         evaluateVoltage(reply);
     } else if (step >= StepSBusStart) {

@@ -303,14 +303,7 @@ bool EolParamSetService::NextRequest() {
 
 bool EolParamSetService::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!Req.Active) return false;
-    Req.Code = status;
-    Req.Reply = reply;
-    if (status == USB_REPLY_RECEIVED) {
-        evaluateStep(reply);
-    } else if (status >= 1 && status <= 4) {
-        m_ports.engine.LinkError = true;
-        Req.Step = Req.ErrorStep;
-    }
+    if (m_ports.engine.USB_TakeReply(Req, status, reply, Req.ErrorStep)) evaluateStep(reply);
     return true;
 }
 

@@ -11,12 +11,13 @@
 #include "devicelist.h"
 #include "devicemodule.h"
 #include "mainengine.h"
+#include "records.h"
 #include "requestclient.h"
 #include "viewhooks.h"
 
 // TSessionStep values.
 enum TSessionStep : int32_t {
-    ssIdle = 0,
+    ssIdle = USB_STEP_IDLE,
     ssBusConfig = 1,
     ssWakeup = 2,
     ssEnd = 7,

@@ -1,3 +1,8 @@
+// The calibration window's logic: the class table, the broadcasts, the dialog flow of the CO2
+// adjustment, the request operations with their pending flags, the 1-second supervision and the
+// request client that hands each step to its bus. The voltage calibration is in
+// calibrationvoltage.cpp, the class-3 W-Bus steps in calibrationwbus.cpp, the class-5 S-Bus
+// steps in calibrationsbus.cpp.
 #include "calibration.h"
 
 #include <algorithm>
@@ -5,8 +10,6 @@
 #include "devicelist.h"
 #include "diagsession.h"
 #include "kx3166module.h"
-#include "rounding.h"
-#include "textconv.h"
 #include "translate.h"
 
 #define CTX "TKALI_ALL_Form"
@@ -15,17 +18,6 @@ namespace {
 
 // The help topic of the CO2 adjustment's first box.
 constexpr int kCo2HelpContext = 410;
-
-TParamlist paramsOf(std::initializer_list<long double> values) {
-    TParamlist p;
-    size_t k = 1;
-    for (long double v : values) p[k++].Value = v;
-    return p;
-}
-
-uint8_t byteAt(const ByteString& d, size_t i) {
-    return i < d.size() ? static_cast<uint8_t>(d[i]) : 0;
-}
 
 using C = Calibration;
 constexpr C::Flag NoFlag = C::FlagCount;
@@ -180,28 +172,6 @@ void Calibration::endEdit(int result) {
 void Calibration::endDialogs(int result) {
     endWait(result);
     endEdit(result);
-}
-
-// ---- voltage calibration ----
-
-bool Calibration::VoltageExit() {
-    if (!view.voltageEdit) return false;
-    IUserInteraction& ui = m_engine.userInteraction();
-    // An emptied field is no entry: it is reported like one that is not a number, and the
-    // voltage shown before stays (the range check reports a field of blanks itself).
-    if (view.voltageEdit->text().empty()) {
-        ui.messageBox(MsgKind::Error, RS_InputError(), MB_OK);
-        view.voltageEdit->setFocus();
-    }
-    bool taken = false;
-    Voltage = TOOL_EditFloat(ui, *view.voltageEdit, 3, Voltage, 9.0, 32.0, &taken);
-    return taken;
-}
-
-void Calibration::RunVoltageAdjust() {
-    if (view.voltageEdit) view.voltageEdit->setText(TOOL_FormatFloat(Voltage, 3));
-    const int result = view.showVoltageDialog ? view.showVoltageDialog() : ResultFailed;
-    if (result == ResultOk) Req.Step = StepVoltage;
 }
 
 // ---- CO2 adjustment ----
@@ -435,16 +405,6 @@ void Calibration::KALI_CO2_Timer() {
 
 // ---- requests ----
 
-void Calibration::stopHeaterLine() {
-    if (KX3166Module* m = m_session.moduleAs<KX3166Module>(dcKX3166)) {
-        m->KX3166_RequestHSOff();
-        m_offAsked = true;
-        // Its outcome is known now: the line goes off with the module's next round.
-        if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
-        m_storeUncertain = false;
-    }
-}
-
 bool Calibration::afterFailedFinish(int32_t step) {
     // Only a refusal says the unit did not take it; a store whose answer never came, came
     // late or answered another request may have been carried out all the same.
@@ -460,18 +420,6 @@ bool Calibration::afterFailedFinish(int32_t step) {
         return false;
     Req.Step = StepSwitchOff;
     return true;
-}
-
-bool Calibration::restoreEnded(bool confirmed) {
-    if (confirmed) m_speedMoved = false;
-    if (!m_restoreOpen) return false;
-    m_restoreOpen = false;
-    // A confirmed restore is told only after a fault; the technician's own cancel needs no word.
-    if (!confirmed)
-        m_engine.PendingCalibrationMayHaveChanged = true;
-    else if (m_faultRestore)
-        m_engine.PendingCalibrationRestored = true;
-    return !confirmed || m_faultRestore;
 }
 
 void Calibration::takeFlag() {
@@ -492,126 +440,35 @@ void Calibration::takeFlag() {
 }
 
 bool Calibration::sendStep() {
-    BusLayers& b = m_session.buses();
-    ByteString out;
-    auto s = [&](uint8_t command, std::initializer_list<long double> p, int32_t errorStep) {
-        Req.ErrorStep = errorStep;
-        return b.wbusS.WBUS_BuildRequestS(command, static_cast<uint8_t>(p.size()), paramsOf(p),
-                                          out);
-    };
-    auto m70 = [&](long double sub, long double speed) {
-        Req.ErrorStep = StepSBusError;
-        return b.sbus.SBUS_BuildRequest(0, 70, 2, paramsOf({sub, speed}), out);
-    };
-    switch (Req.Step) {
-        case StepVoltage:
-            Req.ErrorStep = StepVoltageError;
-            return b.wbusV.WBUS_BuildRequestV(
-                0x42, 2, paramsOf({1, static_cast<long double>(TOOL_Round64(Voltage * 1000))}),
-                out);
-        case StepStart:
-            return s(0x57, {1}, StepStartError);
-        case StepStartHeater:
-            return s(0x21, {1}, StepStartError);
-        case StepStartHeating:
-            return s(0x20, {2}, StepStartError);
-        case StepKeepAlive:
-            return s(0x44, {32, 0}, StepStartError);
-        case StepStabilised:
-            return s(0x57, {4}, StepAdjustError);
-        case StepAskStable:
-            return s(0x57, {5}, StepAdjustError);
-        case StepAssign:
-            return s(0x57, {3, static_cast<long double>(AssignedSpeed / 100)}, StepAdjustError);
-        case StepRestore:
-            return s(0x57, {3, static_cast<long double>(StartSpeed / 100)}, StepFinishError);
-        case StepStore:
-            return s(0x57, {6}, StepFinishError);
-        case StepSwitchOff:
-            return s(0x10, {}, StepFinishError);
-        case StepSBusStart:
-            return m70(0, 0);
-        case StepSBusAssign:
-            return m70(1, AssignedSpeed / 100);
-        case StepSBusStore:
-            return m70(2, AssignedSpeed / 100);
-        case StepSBusRestore:
-            return m70(1, StartSpeed / 100);
-        default:
-            return false;
-    }
+    if (Req.Step == StepVoltage) return sendVoltage();
+    return Req.Step >= StepSBusStart ? sendSBus() : sendWBus();
 }
 
 bool Calibration::NextRequest() {
     Req.Active = 0;
-    if (Req.Step == 0) takeFlag();
+    if (Req.Step == USB_STEP_IDLE) takeFlag();
     const int32_t step = Req.Step;
-    if (step == 0) return false;
+    if (step == USB_STEP_IDLE) return false;
     const bool voltage = step >= StepVoltage && step <= StepVoltageError;
     const CalibrationClass& c = classOf(DeviceClass);
     if (voltage ? !c.voltage : !c.co2) {
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return false;
     }
     switch (step) {
         case StepVoltageRefused:
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return false;
         case StepVoltageError:
-            Req.Step = 0;
-            // A write that went out and was neither confirmed nor refused may have been taken.
-            // When the link failed, its loss tells that (the link goes down with it).
-            if (m_voltageSent && m_engine.LinkError) return false;
-            if (linkOk()) {
-                if (m_voltageSent)
-                    m_engine.PendingVoltageUncertain = true;
-                else
-                    m_engine.PendingVoltageFail = true;
-            }
-            m_voltageSent = false;
+            voltageFailed();
             return false;
         case StepStartError:
         case StepAdjustError:
         case StepFinishError:
-            endDialogs(ResultFailed);
-            m_timer->stop();
-            Req.Step = 0;
-            if (step == StepAdjustError) {
-                // The finish stores the speed the unit runs on: one the technician did not take
-                // over is replaced by the start speed first.
-                if (m_speedMoved) m_faultRestore = m_restoreOpen = true;
-                Req.Step = m_speedMoved ? StepRestore : StepStore;
-            }
-            if (step == StepFinishError) {
-                const bool told = m_sentStep == StepRestore && restoreEnded(false);
-                if (afterFailedFinish(step)) return NextRequest();
-                // No box inside the reply path: the messages wait for the GUI loop. A store
-                // that may have been kept says so once the heater is off. An off given up
-                // leaves the heater perhaps running: that is told as the interruption it is,
-                // once, and not again at a later end of the session.
-                if (m_sentStep == StepSwitchOff && m_heaterOn && linkOk()) {
-                    flagHeaterMayRun();
-                    m_heaterOn = false;
-                } else if (m_sentStep != StepSwitchOff && !m_storeUncertain && !m_faultRestore &&
-                           !told) {
-                    // (After a restore that was told, or a fault's restore, its own box has
-                    // told the fault.)
-                    m_engine.PendingCalibrationFault = true;
-                }
-            }
+            return wbusFailed(step);
+        case StepSBusError:
+            sbusFailed();
             return false;
-        case StepSBusError: {
-            afterFailedFinish(step);
-            const bool dialogShown =
-                (view.wait && view.wait->isShown()) || (view.edit && view.edit->isShown());
-            endDialogs(ResultFailed);
-            m_timer->stop();
-            Req.Step = 0;
-            // With a dialog shown its ending restores the speed and switches off; without
-            // one nobody else would, and the heater must not stay on.
-            if (!dialogShown) stopHeaterLine();
-            return false;
-        }
         default:
             break;
     }
@@ -629,204 +486,17 @@ bool Calibration::NextRequest() {
             m_heaterClass = DeviceClass;
         }
     } else if (!m_engine.AdapterReady) {
-        Req.Step = 0;  // not held over for a reopened adapter
+        Req.Step = USB_STEP_IDLE;  // not held over for a reopened adapter
     }
     return Req.Active != 0;
 }
 
-void Calibration::evaluateVoltage(const ByteString& reply) {
-    BusLayers& b = m_session.buses();
-    TResult res;
-    b.wbusV.WBUS_ReadAndDecodeV(reply, 3, 0x42, 1, res);
-    // The answer repeats the millivolts written: other ones answer another request.
-    if (!res.Invalid && !b.wbus.rejectUnlessEchoed(res, res.Text, 1, 3))
-        b.wbus.rejectUnlessEchoed(res, res.Text, 2, 4);
-    const TUSBREQ before = Req;
-    if (!res.Invalid)
-        Req.Step = 0;
-    else if (!BUS_CodeIs(res.Value, BusCode::WrongAnswer))
-        WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
-    // else: another request's answer is no answer to this one; the write goes out again.
-    // Taken or refused, the outcome is known; else the error step tells what is not.
-    if (Req.Step == 0 || Req.Step == StepVoltageRefused) m_voltageSent = false;
-}
-
-bool Calibration::carriedOut(const TResult& res, uint8_t command, uint8_t sub) const {
-    // Past the failure limit every answer is code 9, however well it fits. The unit's own yes
-    // to the store or the off still shows that it carried the command out.
-    if (!BUS_CodeIs(res.Value, BusCode::FailureLimit)) return false;
-    const ByteString& a = m_session.buses().wbus.answerHeldByLimit();
-    return byteAt(a, 0) == (command | 0x80) && (sub == WBus::NO_SUB || byteAt(a, 1) == sub);
-}
-
-void Calibration::readSpeedAnswer(const ByteString& reply, TResult& res) {
-    BusLayers& b = m_session.buses();
-    b.wbusS.WBUS_ReadAndDecodeS(reply, 1, 0x57, 3, res);
-    // It repeats the speed set: another one answers another request.
-    if (!res.Invalid) b.wbus.rejectUnlessEchoed(res, res.Text, 1, 2);
-}
-
-void Calibration::evaluate3(const ByteString& reply) {
-    WBusDialectS& s = m_session.buses().wbusS;
-    TResult res;
-    const TUSBREQ before = Req;
-    auto fail = [&](bool skip) {
-        m_failCode = res.Value;
-        // Another request's answer (a late or a doubled one) is no answer to this one: it is
-        // asked again, until the failure limit turns such answers into code 9.
-        if (BUS_CodeIs(res.Value, BusCode::WrongAnswer)) {
-            Req.Step = before.Step;
-            return;
-        }
-        if (skip)
-            WBusLayer::WBUS_StepOnErrorSkip(before, Req, res.Value);
-        else
-            WBusLayer::WBUS_StepOnError(before, Req, res.Value);
-    };
-    switch (before.Step) {
-        case StepStart:
-            s.WBUS_ReadAndDecodeS(reply, 4, 0x57, 1, res);
-            if (res.Invalid) return fail(false);
-            StartSpeed = byteAt(res.Text, 1) * 100;
-            MinSpeed = byteAt(res.Text, 2) * 100;
-            MaxSpeed = byteAt(res.Text, 3) * 100;
-            Req.Step = StepStartHeater;
-            return;
-        case StepStartHeater:
-            s.WBUS_ReadAndDecodeS(reply, 0, 0x21, WBus::NO_SUB, res);
-            if (res.Invalid) return fail(false);
-            Req.Step = StepStartHeating;
-            return;
-        case StepStartHeating:
-            s.WBUS_ReadAndDecodeS(reply, 0, 0x20, WBus::NO_SUB, res);
-            if (res.Invalid) return fail(false);
-            Phase = PhaseStarting3;
-            if (view.wait) view.wait->SetStage(0);
-            m_timer->start();
-            Req.Step = 0;
-            return;
-        case StepKeepAlive:
-            s.WBUS_ReadAndDecodeS(reply, 1, 0x44, WBus::NO_SUB, res);
-            if (res.Invalid) return fail(false);
-            Req.Step = byteAt(res.Text, 0) == 0 ? 0 : Req.ErrorStep;
-            return;
-        case StepStabilised:
-            s.WBUS_ReadAndDecodeS(reply, 1, 0x57, 4, res);
-            if (res.Invalid) return fail(false);
-            Req.Step = StepAskStable;
-            return;
-        case StepAskStable: {
-            s.WBUS_ReadAndDecodeS(reply, 2, 0x57, 5, res);
-            if (res.Invalid) return fail(false);
-            const uint8_t stable = byteAt(res.Text, 1);
-            if (stable == 255) {
-                Req.Step = StepAdjustError;
-            } else if (stable == 0) {
-                const int32_t within = StartSpeed < MinSpeed   ? MinSpeed
-                                       : StartSpeed > MaxSpeed ? MaxSpeed
-                                                               : StartSpeed;
-                if (within != StartSpeed) {
-                    StartSpeed = within;
-                    AssignSpeed(within);
-                }
-                AssignedSpeed = StartSpeed;
-                endWait(ResultOk);
-                Phase = PhaseAdjusting3;
-                if (view.wait) view.wait->SetStage(2);
-                Req.Step = 0;
-            } else {
-                Req.Step = 0;  // asked again at the next tick
-            }
-            return;
-        }
-        case StepAssign:
-            readSpeedAnswer(reply, res);
-            if (res.Invalid) return fail(false);
-            m_speedMoved = m_sentSpeed != StartSpeed;
-            Req.Step = 0;
-            return;
-        case StepRestore:
-            readSpeedAnswer(reply, res);
-            if (res.Invalid) {
-                fail(true);
-                // Given up (or refused, and the store follows): not confirmed.
-                if (Req.Step != StepRestore) restoreEnded(false);
-                return;
-            }
-            restoreEnded(true);
-            Req.Step = StepStore;
-            return;
-        case StepStore:
-            s.WBUS_ReadAndDecodeS(reply, 1, 0x57, 6, res);
-            if (res.Invalid && !carriedOut(res, 0x57, 6)) return fail(false);
-            m_storeConfirmed = m_storingNew;
-            Req.Step = StepSwitchOff;
-            return;
-        case StepSwitchOff:
-            s.WBUS_ReadAndDecodeS(reply, 0, 0x10, WBus::NO_SUB, res);
-            if (res.Invalid && !carriedOut(res, 0x10, WBus::NO_SUB)) return fail(false);
-            m_heaterOn = false;
-            m_offRetries = 0;
-            if (m_storeUncertain) m_engine.PendingCalibrationUncertain = true;
-            m_storeUncertain = m_storeConfirmed = false;
-            Req.Step = 0;
-            return;
-        default:
-            return;
-    }
-}
-
-void Calibration::evaluate5(const ByteString& reply) {
-    TResult res;
-    m_session.buses().sbus.SBUS_ReadAndDecode(0, reply, 5, 70, res);
-    if (res.Invalid && BUS_CodeIs(res.Value, BusCode::WrongAnswer)) {
-        // Another request's answer (a late or a doubled one) is no answer to this one: it is
-        // asked again, until the failure limit turns such answers into code 9.
-        m_failCode = res.Value;
-        return;
-    }
-    if (res.Invalid) {
-        // A refusal too ends in the failure step: the steps after a refused request have no
-        // request of their own and would leave the heater running.
-        const TUSBREQ before = Req;
-        m_failCode = res.Value;
-        SBusLayer::SBUS_StepOnError(before, Req, res.Value);
-        return;
-    }
-    switch (Req.Step) {
-        case StepSBusStart:
-            StartSpeed = AssignedSpeed = TOOL_Round32(res.Value);
-            MinSpeed = byteAt(res.Text, 1) * 100;
-            MaxSpeed = byteAt(res.Text, 2) * 100;
-            Phase = PhaseStarting5;
-            TickCount = 0;
-            if (view.wait) view.wait->SetStage(0);
-            if (KX3166Module* m = m_session.moduleAs<KX3166Module>(dcKX3166)) {
-                m->KX3166_RequestHSOn();
-                m_heaterOn = true;
-                m_heaterClass = DeviceClass;
-                m_offAsked = false;
-            }
-            m_timer->start();
-            break;
-        case StepSBusStore:
-        case StepSBusRestore:
-            m_storeConfirmed = Req.Step == StepSBusStore && m_storingNew;
-            stopHeaterLine();
-            break;
-        default:
-            break;
-    }
-    Req.Step = 0;
-}
-
 bool Calibration::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!Req.Active) return false;
-    const int32_t step = Req.Step;
-    m_engine.USB_UpdateStep(Req, status, reply, Req);
+    const bool received = m_engine.USB_TakeReply(Req, status, reply, Req.ErrorStep);
     Req.Active = 0;
-    if (status != USB_REPLY_RECEIVED) return true;
-    Req.Step = step;
+    if (!received) return true;
+    const int32_t step = Req.Step;
     if (step == StepVoltage) {
         evaluateVoltage(reply);
     } else if (step >= StepSBusStart) {

@@ -72,7 +72,7 @@ public:
     static constexpr int ResultFault = 7;
     static constexpr int StabiliseSeconds = 120;
 
-    // The request steps; 0 is idle.
+    // The request steps beside USB_STEP_IDLE.
     // The voltage calibration: its request, the end after a refusal, the error step.
     static constexpr int32_t StepVoltage = 1;
     static constexpr int32_t StepVoltageRefused = 2;
@@ -170,7 +170,19 @@ private:
     void endWait(int result);
     void endEdit(int result);
     void takeFlag();
+    // The request of the current step on its bus: the voltage calibration's
+    // (calibrationvoltage.cpp), the W-Bus adjustment's (calibrationwbus.cpp) or the S-Bus
+    // adjustment's (calibrationsbus.cpp).
     bool sendStep();
+    bool sendVoltage();
+    bool sendWBus();
+    bool sendSBus();
+    // The error steps, which send nothing of their own: the voltage calibration's, the W-Bus
+    // adjustment's (start, adjusting, finish; its result is NextRequest's when a request
+    // follows at once) and the S-Bus adjustment's.
+    void voltageFailed();
+    bool wbusFailed(int32_t step);
+    void sbusFailed();
     void evaluateVoltage(const ByteString& reply);
     void evaluate3(const ByteString& reply);
     // The answer to a speed set over the W-Bus (0x57 sub 3), matched to the request.
@@ -208,7 +220,7 @@ private:
     int32_t m_sentSpeed = 0;        // the speed of the assignment under way
     bool m_faultRestore = false;    // a fault restores the start speed and tells its outcome
     bool m_restoreOpen = false;     // a restore is under way whose failure must be told
-    int32_t m_sentStep = 0;         // the step of the request under way
-    long double m_failCode = 0;     // why its answer failed
+    int32_t m_sentStep = USB_STEP_IDLE;  // the step of the request under way
+    long double m_failCode = 0;          // why its answer failed
     int m_offRetries = 0;
 };

@@ -76,7 +76,7 @@ void EolParamSetService::buildBlockStep() {
     // After a cancel no write goes out any more: before the entry the machine just stops, in
     // the block mode it leaves it as after the last write.
     if (LastIndex == -1 && (Req.Step == BlockWriteStart || Req.Step == BlockWrite)) {
-        Req.Step = Req.Step == BlockWrite ? ExitUnit : 0;
+        Req.Step = Req.Step == BlockWrite ? ExitUnit : USB_STEP_IDLE;
         return;
     }
     switch (Req.Step) {
@@ -160,10 +160,10 @@ void EolParamSetService::buildBlockStep() {
             sent(sendBusConfig(3, 5, 20, 500), BlockFailed);
             return;
         case BlockFailed:
-            finish(TransferProgress::Failed, 0);
+            finish(TransferProgress::Failed, USB_STEP_IDLE);
             return;
         default:
-            Req.Step = 0;
+            Req.Step = USB_STEP_IDLE;
             return;
     }
 }
@@ -218,7 +218,7 @@ void EolParamSetService::evaluateBlockStep(const ByteString& reply) {
         case ExitBusMode:
         case FailBusMode: {
             const bool ack = m_ports.engine.adapterFrames.ADP_CheckBusConfigAck(reply);
-            Req.Step = ack && Req.Step == ExitBusMode ? 0 : BlockFailed;
+            Req.Step = ack && Req.Step == ExitBusMode ? USB_STEP_IDLE : BlockFailed;
             return;
         }
         default:

@@ -289,12 +289,12 @@ void EolParamSetService::ReadParamSet(int code) {
 
 bool EolParamSetService::NextRequest() {
     Req.Active = 0;
-    if (Req.Step == 0) return false;
+    if (Req.Step == USB_STEP_IDLE) return false;
     // Without the adapter nothing can be sent or answered: the machine goes idle (a dialog
     // still open has been ended by the link hooks).
     if (!m_ports.engine.AdapterReady) {
         if (Busy) m_ports.progress.SetModalResult(TransferProgress::Failed);
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return false;
     }
     buildStep();
@@ -303,14 +303,7 @@ bool EolParamSetService::NextRequest() {
 
 bool EolParamSetService::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!Req.Active) return false;
-    Req.Code = status;
-    Req.Reply = reply;
-    if (status == USB_REPLY_RECEIVED) {
-        evaluateStep(reply);
-    } else if (status >= 1 && status <= 4) {
-        m_ports.engine.LinkError = true;
-        Req.Step = Req.ErrorStep;
-    }
+    if (m_ports.engine.USB_TakeReply(Req, status, reply, Req.ErrorStep)) evaluateStep(reply);
     return true;
 }
 

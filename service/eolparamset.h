@@ -45,7 +45,7 @@ struct EolTransferClass {
     // Block mode: the adapter's bus timing while in it (ms), and the exit step that a failed
     // read or write takes.
     long double blockTimes[3] = {0, 0, 0};
-    int32_t blockFailExit = 0;
+    int32_t blockFailExit = USB_STEP_IDLE;
 
     bool blockMode() const { return way == WBusV || way == WBusS; }
 };
@@ -81,7 +81,7 @@ public:
     static constexpr int EditorProgram = 6;
     static constexpr int EditorSave = 7;
 
-    // The steps of the transfer machines; 0 is idle.
+    // The steps of the transfer machines beside USB_STEP_IDLE.
     enum : int32_t {
         // Single cells and runs (K-Line and S-Bus).
         WriteStart = 10,
@@ -137,7 +137,7 @@ public:
     bool NextRequest() override;
     bool EvaluateReply(uint8_t status, const ByteString& reply) override;
     // A transfer's machine is running or its reply is awaited: no new transfer may start.
-    bool TransferRunning() const { return Req.Step != 0 || Req.Active; }
+    bool TransferRunning() const { return Req.Step != USB_STEP_IDLE || Req.Active; }
 
     TEolParamSet WorkSet;
     EolBuffer Buffer;

@@ -84,7 +84,7 @@ void EolParamSetService::buildSimpleStep() {
     };
     // After a cancel no write goes out any more (the one under way has ended).
     if ((Req.Step == WriteStart || Req.Step == WriteCells) && LastIndex == -1) {
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return;
     }
     switch (Req.Step) {
@@ -118,10 +118,10 @@ void EolParamSetService::buildSimpleStep() {
             return;
         case WriteFailed:
         case ReadFailed:
-            finish(TransferProgress::Failed, 0);
+            finish(TransferProgress::Failed, USB_STEP_IDLE);
             return;
         default:
-            Req.Step = 0;  // a step this machine does not have
+            Req.Step = USB_STEP_IDLE;  // a step this machine does not have
             return;
     }
 }
@@ -173,7 +173,7 @@ void EolParamSetService::evaluateSimpleWrite(const ByteString& reply) {
         }
         CurIndex += PageOrCount;
     }
-    afterProgress(0, 0);
+    afterProgress(USB_STEP_IDLE, USB_STEP_IDLE);
 }
 
 void EolParamSetService::evaluateSimpleRead(const ByteString& reply) {
@@ -195,7 +195,7 @@ void EolParamSetService::evaluateSimpleRead(const ByteString& reply) {
             return;
         }
         CurIndex += 4;
-        afterProgress(0, 0);
+        afterProgress(USB_STEP_IDLE, USB_STEP_IDLE);
         return;
     }
     m_ports.buses.sbus.SBUS_ReadAndDecode(0, reply, tc.sbusReadMinLength, tc.sbusMessage, r);
@@ -204,7 +204,7 @@ void EolParamSetService::evaluateSimpleRead(const ByteString& reply) {
         // and the last two cells read are not part of the set.
         if (tc.readsPastEnd && BUS_CodeIs(r.Value, 23)) {
             WorkSet.SetItemCount(WorkSet.Count - 2);
-            finish(TransferProgress::Completed, 0);
+            finish(TransferProgress::Completed, USB_STEP_IDLE);
             return;
         }
         return SBusLayer::SBUS_StepOnError(Req, Req, r.Value);
@@ -219,15 +219,15 @@ void EolParamSetService::evaluateSimpleRead(const ByteString& reply) {
     }
     m_ports.progress.SetProgress(CurIndex - 1);
     if (LastIndex == -1) {
-        Req.Step = 0;
+        Req.Step = USB_STEP_IDLE;
         return;
     }
     const size_t run = static_cast<size_t>(tc.maxRun);
     if (tc.readsPastEnd && r.Text.size() < run) {
         WorkSet.SetItemCount(WorkSet.Count - 2);
-        finish(TransferProgress::Completed, 0);
+        finish(TransferProgress::Completed, USB_STEP_IDLE);
     } else if (!tc.readsPastEnd && r.Text.size() <= run) {
-        finish(TransferProgress::Completed, 0);
+        finish(TransferProgress::Completed, USB_STEP_IDLE);
     } else if (CurIndex >= AddressEnd) {
         // A unit that never answers short would have the read wrap round its addresses.
         Req.Step = Req.ErrorStep;

@@ -7,7 +7,7 @@
 
 #define CTX "TDS_EOL_RW_Form"
 
-void EolGrid::ItemsToGridData(const TEolParamSet& set, uint8_t deviceClass,
+void EolGrid::ItemsToGridData(const TEolParamSet& set, TDeviceClass deviceClass,
                               const EolClassRules& rules) {
     m_set = &set;
     m_deviceClass = deviceClass;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "records.h"
 
 // One reading of the clock, in local time. Each line is stamped from a single reading, so its
@@ -36,7 +37,7 @@ ByteString PROT_SideFileName(const ByteString& logName, const LogClockReading& a
 // Windows-1252 bytes without the line end; classes without columns give empty lines.
 class MeasurementLogLines {
 public:
-    MeasurementLogLines(const DataPointTable& dataPoints, uint8_t deviceClass, int32_t columnMode)
+    MeasurementLogLines(const DataPointTable& dataPoints, TDeviceClass deviceClass, int32_t columnMode)
         : m_dp(dataPoints), m_class(deviceClass), m_mode(columnMode) {}
 
     ByteString PROT_BuildHeader() const;
@@ -56,7 +57,7 @@ public:
 
 private:
     const DataPointTable& m_dp;
-    uint8_t m_class;
+    TDeviceClass m_class;
     int32_t m_mode;
 };
 

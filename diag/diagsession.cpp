@@ -23,13 +23,12 @@ struct ClassTiming {
     BusTiming timing;
 };
 constexpr ClassTiming kClassTiming[] = {
-    {dcNone, {0, 0, 0, 0, 0, 0, 0}},
-    {dcKX3090, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
-    {dcKX3024, {1, 6, 10, 0, 200, 25, 50}},    // K-Line
-    {dcKX3117, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
-    {dcKX3141, {2, 5, 0, 10, 500, 25, 175}},   // S-Bus
-    {dcKX3166, {2, 5, 0, 10, 1000, 25, 175}},  // S-Bus
-    {dcLoader, {2, 5, 0, 0, 1000, 25, 175}},   // S-Bus boot loader
+    {dcNone, {0, 0, 0, 0, 0, 0, 0}},          {dcKX3090, {0, 3, 5, 20, 550, 25, 50}},  // W-Bus
+    {dcKX3024, {1, 6, 10, 0, 200, 25, 50}},                                            // K-Line
+    {dcKX3117, {0, 3, 5, 20, 550, 25, 50}},                                            // W-Bus
+    {dcKX3141, {2, 5, 0, 10, 500, 25, 175}},                                           // S-Bus
+    {dcKX3166, {2, 5, 0, 10, 1000, 25, 175}},                                          // S-Bus
+    {dcLoader, {2, 5, 0, 0, 1000, 25, 175}},  // S-Bus boot loader
 };
 static_assert(DEVICE_RowPerClass(kClassTiming));
 const BusTiming& classTiming(TDeviceClass cls) {

@@ -26,11 +26,11 @@ struct AdapterState {
 // diagnosis session reads and writes them too; it keeps its own step record and counters.
 struct SessionState {
     TDeviceClass DeviceClass = dcNone;  // no session, or detection running
-    bool SessionStarted = false;       // a session was begun and has not ended
-    bool SessionUp = false;            // the device module completed its first cycle
-    bool StopRequested = false;        // end of session asked for; carried out by the scheduler
-    bool PumpTestDone = false;         // the pump pressure test ran in this session
-    int32_t DetectedDeviceIndex = -1;  // device list row found by detection, -1 none
+    bool SessionStarted = false;        // a session was begun and has not ended
+    bool SessionUp = false;             // the device module completed its first cycle
+    bool StopRequested = false;         // end of session asked for; carried out by the scheduler
+    bool PumpTestDone = false;          // the pump pressure test ran in this session
+    int32_t DetectedDeviceIndex = -1;   // device list row found by detection, -1 none
 
     // A stop is taken only once the session is up (detection ends by its own steps).
     void DIAG_RequestStop() {

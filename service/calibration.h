@@ -210,8 +210,8 @@ private:
     DiagSession& m_session;
     MainEngine& m_engine;
     std::unique_ptr<ITimer> m_timer;
-    bool m_heaterOn = false;        // started by the adjustment, not yet seen switched off
-    TDeviceClass m_heaterClass = dcNone;      // the device class it was started on
+    bool m_heaterOn = false;              // started by the adjustment, not yet seen switched off
+    TDeviceClass m_heaterClass = dcNone;  // the device class it was started on
     bool m_offAsked = false;        // class 5: the main switch line off was handed to the module
     bool m_voltageSent = false;     // the calibration request is under way
     bool m_storingNew = false;      // the store under way keeps the new speed

@@ -58,7 +58,10 @@ std::vector<int32_t> EolGrid::UpdateChecksums() {
             keepArea(r.CsStart1, r.CsEnd1, r.CsPos1, 2, written);
             keepArea(r.CsStart2, r.CsEnd2, r.CsPos2, 2, written);
             break;
-        default:
+        case dcKX3141:
+        case dcKX3166:
+        case dcNone:
+        case dcLoader:
             break;
     }
     return written;

@@ -33,10 +33,10 @@ ByteString partlyWritten(const ByteString& firstLine) {
 using T = EolTransferClass;
 using S = EolParamSetService;
 
-// Per class: the way, the highest address (the K-Line unit takes one
-// address byte), the longest run, the S-Bus message, its memory area and the read answer's
-// minimum length, whether the unit reads past its end, the block mode's bus timing and the
-// exit a failed block read or write takes.
+// Per class: the way, the highest address (the K-Line unit takes one address byte), the longest
+// run, the S-Bus message, its memory area and the read answer's minimum length, whether the unit
+// reads past its end, the block mode's bus timing and the exit a failed block read or write
+// takes.
 constexpr DeviceClassRow<EolTransferClass> kTransfer[] = {
     {dcNone, {}},
     {dcKX3090, {T::WBusV, 0xFFFF, 1, 0, 0, 0, false, {5, 20, 500}, S::FailUnit}},

@@ -53,7 +53,8 @@ void EOL_SetClassRules(TDeviceClass deviceClass, const EolAreaInfo& a, EolClassR
             r = EolClassRules{0, a.SBusSize1 <= 0 ? a.SBusSize1 : a.SBusSize1 - 1, 0, 0, 0, 0, 0,
                               0};
             break;
-        default:
+        case dcNone:
+        case dcLoader:
             break;
     }
 }

@@ -10,9 +10,8 @@ constexpr int32_t KX3117EraseProgress = 70;  // seven erased ranges, ten steps e
 
 using F = FlashClass;
 
-// Per class: the way, the block layout, the image's address range,
-// whether it needs the special block, the extra progress and whether the unit leaves its
-// application first.
+// Per class: the way, the block layout, the image's address range, whether it needs the special
+// block, the extra progress and whether the unit leaves its application first.
 constexpr DeviceClassRow<FlashClass> kFlashClasses[] = {
     {dcNone, {}},
     {dcKX3090, {}},
@@ -59,7 +58,8 @@ size_t FlashImage::FLASH_AddBlock(uint32_t address, uint32_t size, uint8_t fill)
     return m_blocks.size() - 1;
 }
 
-void FlashImage::FLASH_StoreBytes(TDeviceClass deviceClass, uint32_t address, const ByteString& bytes) {
+void FlashImage::FLASH_StoreBytes(TDeviceClass deviceClass, uint32_t address,
+                                  const ByteString& bytes) {
     const FlashBlockLayout layout = FLASH_BlockLayout(deviceClass);
     size_t done = 0;
     uint64_t at = address;

@@ -91,8 +91,8 @@ ByteString warningText() {
               "     Dadurch entsteht Brandgefahr und die Gefahr einer Umweltgefährdung.");
 }
 
-// Per class: whether it has the test and unplugs the sensor, the on
-// command (code, runtime, setpoint, width) and the captions of what that switches on.
+// Per class: whether it has the test and unplugs the sensor, the on command (code, runtime,
+// setpoint, width) and the captions of what that switches on.
 constexpr DeviceClassRow<KompPumpTest> kPumpTests[] = {
     {dcNone, {}},
     {dcKX3090, {}},

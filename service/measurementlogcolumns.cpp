@@ -196,12 +196,8 @@ constexpr LogColumnSet set(const LogColumn (&columns)[N]) {
 
 // The columns of each class; none for dcNone and the boot loader.
 constexpr DeviceClassRow<LogColumnSet> kColumnSets[] = {
-    {dcNone, {nullptr, 0}},
-    {dcKX3090, set(kKX3090)},
-    {dcKX3024, set(kKX3024)},
-    {dcKX3117, set(kKX3117)},
-    {dcKX3141, set(kKX3141)},
-    {dcKX3166, set(kKX3166)},
+    {dcNone, {nullptr, 0}},   {dcKX3090, set(kKX3090)}, {dcKX3024, set(kKX3024)},
+    {dcKX3117, set(kKX3117)}, {dcKX3141, set(kKX3141)}, {dcKX3166, set(kKX3166)},
     {dcLoader, {nullptr, 0}},
 };
 static_assert(DEVICE_RowPerClass(kColumnSets));

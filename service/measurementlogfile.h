@@ -37,7 +37,8 @@ ByteString PROT_SideFileName(const ByteString& logName, const LogClockReading& a
 // Windows-1252 bytes without the line end; classes without columns give empty lines.
 class MeasurementLogLines {
 public:
-    MeasurementLogLines(const DataPointTable& dataPoints, TDeviceClass deviceClass, int32_t columnMode)
+    MeasurementLogLines(const DataPointTable& dataPoints, TDeviceClass deviceClass,
+                        int32_t columnMode)
         : m_dp(dataPoints), m_class(deviceClass), m_mode(columnMode) {}
 
     ByteString PROT_BuildHeader() const;

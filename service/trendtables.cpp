@@ -129,15 +129,22 @@ struct TrendClass {
 };
 
 // The charts of the classes; none for dcNone and the boot loader.
+// clang-format off
 constexpr DeviceClassRow<TrendClass> kTrendClasses[] = {
     {dcNone, {}},
-    {dcKX3090, {rowsOf(kKX3090Rows), {nullptr, nullptr, nullptr, nullptr}, 28, Blower::Untitled, 50}},
-    {dcKX3024, {rowsOf(kKX3024Rows), {nullptr, "OVRUBG", "OVRTEMPUNT", "OVRTEMPOBE"}, 34, Blower::Voltage, 33}},
-    {dcKX3117, {rowsOf(kKX3117Rows), {"BETTEMPUEH", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"}, 36, Blower::Speed, 30}},
-    {dcKX3141, {rowsOf(kKX3141Rows), {"OVRTEMPUEHS", nullptr, "OVRTEMPUNT", "OVRTEMPOBE"}, 34, Blower::None, 50}},
-    {dcKX3166, {rowsOf(kKX3166Rows), {"OVRTEMPUEHS", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"}, 36, Blower::Speed, 30}},
+    {dcKX3090, {rowsOf(kKX3090Rows), {nullptr, nullptr, nullptr, nullptr},
+                28, Blower::Untitled, 50}},
+    {dcKX3024, {rowsOf(kKX3024Rows), {nullptr, "OVRUBG", "OVRTEMPUNT", "OVRTEMPOBE"},
+                34, Blower::Voltage, 33}},
+    {dcKX3117, {rowsOf(kKX3117Rows), {"BETTEMPUEH", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
+                36, Blower::Speed, 30}},
+    {dcKX3141, {rowsOf(kKX3141Rows), {"OVRTEMPUEHS", nullptr, "OVRTEMPUNT", "OVRTEMPOBE"},
+                34, Blower::None, 50}},
+    {dcKX3166, {rowsOf(kKX3166Rows), {"OVRTEMPUEHS", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
+                36, Blower::Speed, 30}},
     {dcLoader, {}},
 };
+// clang-format on
 static_assert(DEVICE_RowPerClass(kTrendClasses));
 
 // The chart of a class; nullptr for a class without one (none, the boot loader).

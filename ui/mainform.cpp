@@ -342,9 +342,11 @@ void TMAIN_Form::wireHooks() {
                 return KX3141_StateText(static_cast<uint16_t>(state));
             case dcKX3166:
                 return KX3166_StateText(static_cast<uint16_t>(state));
-            default:
+            case dcNone:
+            case dcLoader:
                 return {};  // the boot loader names no states
         }
+        return {};
     });
 
     WindowHooks& wh = m_engine->windowHooks;

@@ -333,7 +333,9 @@ void TMAIN_Form::UI_UpdateExtrasActions() {
             enableAction(QStringLiteral("EXTR_UNIT"), false);
             enableAction(QStringLiteral("EXTR_FLASH"), true);
             break;
-        default:
+        case dcKX3090:
+        case dcKX3024:
+        case dcKX3141:
             enableAction(QStringLiteral("EXTR_UNIT"), false);
             break;
     }
@@ -467,9 +469,11 @@ QString TMAIN_Form::errorDeleteConfirmation(TDeviceClass cls) {
                        "TMAIN_Form",
                        "     Hat ein Fehler am Überhitzungsschutz zur Verriegelung geführt, ist\r\n"
                        "     zusätzlich die Betriebsspannung zu trennen.");
-        default:
+        case dcNone:
+        case dcLoader:
             return {};
     }
+    return {};
 }
 
 // The commands of the class's device module by control action. Only the modules the program

@@ -28,7 +28,9 @@ public:
 
     EolCellService& service() { return *m_service; }
     void SetLinkState(bool adapterReady) override { m_service->SetLinkState(adapterReady); }
-    void SetDeviceClass(TDeviceClass deviceClass) override { m_service->SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override {
+        m_service->SetDeviceClass(deviceClass);
+    }
 
     // Edit1, Edit3, Edit4 (address), Edit5..7 (current), Edit8..10 (new), in this order.
     QLineEdit* edit(int number) const;

@@ -46,12 +46,8 @@ const DataListKeys kNone;
 // The rows of each class; none for dcNone and the boot loader. The class-3 unit shows the same
 // W-Bus identification as the class-1 unit.
 constexpr DeviceClassRow<const DataListKeys*> kKonfigKeys[] = {
-    {dcNone, &kNone},
-    {dcKX3090, &kKonfigWBus},
-    {dcKX3024, &kKonfigKLine},
-    {dcKX3117, &kKonfigWBus},
-    {dcKX3141, &kKonfigKX3141},
-    {dcKX3166, &kKonfigKX3166},
+    {dcNone, &kNone},         {dcKX3090, &kKonfigWBus},   {dcKX3024, &kKonfigKLine},
+    {dcKX3117, &kKonfigWBus}, {dcKX3141, &kKonfigKX3141}, {dcKX3166, &kKonfigKX3166},
     {dcLoader, &kNone},
 };
 static_assert(DEVICE_RowPerClass(kKonfigKeys));

@@ -13,10 +13,10 @@ const ErrorClassRows kRowsKX3090{
     11,
     true};
 const ErrorClassRows kRowsKX3024{{"ERRBEZ", "ERRCOUNT"}, 11, true};
-const ErrorClassRows kRowsKX3117{{"ERRBEZ", "ERRSTATE", "ERRCODE", "ERRCOUNT", "ERRTEMP", "ERRZUSTAND",
-                             "ERRUB", "ERRTBR", "ERRTBRNS"},
-                            11,
-                            true};
+const ErrorClassRows kRowsKX3117{{"ERRBEZ", "ERRSTATE", "ERRCODE", "ERRCOUNT", "ERRTEMP",
+                                  "ERRZUSTAND", "ERRUB", "ERRTBR", "ERRTBRNS"},
+                                 11,
+                                 true};
 const ErrorClassRows kRowsKX3141{
     {"ERRBEZ", "ERRCODE", "ERRCOUNT", "ERRZUSTAND", "ERRONTIME", "ERRHEATTIME", "ERRUB"},
     10,
@@ -29,14 +29,14 @@ const ErrorClassRows kRowsKX3166{
 using Pair = std::pair<int32_t, int>;  // code, help context
 
 const Pair kHelpKX3090[] = {{1, 2103},   {2, 2104},   {3, 2105},   {4, 2107},   {5, 2113},
-                       {6, 2110},   {9, 2117},   {11, 2121},  {16, 2115},  {20, 2111},
-                       {25, 2119},  {26, 2108},  {32, 2124},  {33, 2125},  {129, 2101},
-                       {130, 2104}, {131, 2105}, {132, 2106}, {133, 2113}, {137, 2118},
-                       {139, 2122}, {144, 2116}, {148, 2112}, {153, 2120}, {154, 2109}};
+                            {6, 2110},   {9, 2117},   {11, 2121},  {16, 2115},  {20, 2111},
+                            {25, 2119},  {26, 2108},  {32, 2124},  {33, 2125},  {129, 2101},
+                            {130, 2104}, {131, 2105}, {132, 2106}, {133, 2113}, {137, 2118},
+                            {139, 2122}, {144, 2116}, {148, 2112}, {153, 2120}, {154, 2109}};
 
 const int32_t kCodesKX3024[] = {0x100, 0x101, 0x200, 0x300, 0x400, 0x500, 0x501,
-                           0x600, 0x601, 0x700, 0x800, 0x801, 0x900, 0xA00,
-                           0xA01, 0xB00, 0xB01, 0xC00, 0xC01, 0xD00, 0xD01};
+                                0x600, 0x601, 0x700, 0x800, 0x801, 0x900, 0xA00,
+                                0xA01, 0xB00, 0xB01, 0xC00, 0xC01, 0xD00, 0xD01};
 
 const Pair kHelpKX3117[] = {
     {1, 2301},  {2, 2301},  {3, 2301},  {4, 2323},  {5, 2323},  {6, 2323},  {7, 2302},  {8, 2303},
@@ -54,12 +54,8 @@ const Pair kHelpKX3166[] = {
 
 // The list rows of each class; none for dcNone and the boot loader.
 constexpr DeviceClassRow<const ErrorClassRows*> kClassRows[] = {
-    {dcNone, nullptr},
-    {dcKX3090, &kRowsKX3090},
-    {dcKX3024, &kRowsKX3024},
-    {dcKX3117, &kRowsKX3117},
-    {dcKX3141, &kRowsKX3141},
-    {dcKX3166, &kRowsKX3166},
+    {dcNone, nullptr},        {dcKX3090, &kRowsKX3090}, {dcKX3024, &kRowsKX3024},
+    {dcKX3117, &kRowsKX3117}, {dcKX3141, &kRowsKX3141}, {dcKX3166, &kRowsKX3166},
     {dcLoader, nullptr},
 };
 static_assert(DEVICE_RowPerClass(kClassRows));
@@ -83,7 +79,9 @@ int ERROR_HelpContext(TDeviceClass deviceClass, int32_t code) {
             return lookup(kHelpKX3090, code);
         case dcKX3024: {
             const auto it = std::find(std::begin(kCodesKX3024), std::end(kCodesKX3024), code);
-            return it == std::end(kCodesKX3024) ? 0 : 2201 + static_cast<int>(it - std::begin(kCodesKX3024));
+            return it == std::end(kCodesKX3024)
+                       ? 0
+                       : 2201 + static_cast<int>(it - std::begin(kCodesKX3024));
         }
         case dcKX3117:
             return lookup(kHelpKX3117, code);

@@ -259,7 +259,11 @@ void TANSI_OVERVIEW_Form::ShowValues() {
             setStatusText(Panel304, status);
             break;
         }
-        default:
+        case dcKX3024:
+        case dcKX3117:
+        case dcKX3166:
+        case dcNone:
+        case dcLoader:
             setStatusText(Panel305, text("OVRFLZUSTAND"));
             setStatusText(Panel303, text("OVRZUSTAND"));
             setStatusText(Panel304, status);
@@ -325,7 +329,8 @@ void TANSI_OVERVIEW_Form::OVERVIEW_BuildDeviceStatusText(ByteString& text) const
             else
                 text = fromQ(tr8(QT_TRANSLATE_NOOP("TANSI_OVERVIEW_Form", "kein Fehler"))) + " ";
             break;
-        default:
+        case dcNone:
+        case dcLoader:
             break;
     }
 }

@@ -153,7 +153,7 @@ const OverviewClassLayout kKX3166{
 
 // The layout of each class; none for dcNone and the boot loader.
 constexpr DeviceClassRow<const OverviewClassLayout*> kLayouts[] = {
-    {dcNone, nullptr},     {dcKX3090, &kKX3090}, {dcKX3024, &kKX3024}, {dcKX3117, &kKX3117},
+    {dcNone, nullptr},    {dcKX3090, &kKX3090}, {dcKX3024, &kKX3024}, {dcKX3117, &kKX3117},
     {dcKX3141, &kKX3141}, {dcKX3166, &kKX3166}, {dcLoader, nullptr},
 };
 static_assert(DEVICE_RowPerClass(kLayouts));

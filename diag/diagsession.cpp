@@ -18,21 +18,20 @@ struct BusTiming {
 };
 
 // Bus configuration and wake-up per device class (none for dcNone, which has no bus).
-struct ClassTiming {
-    TDeviceClass cls;
-    BusTiming timing;
+// clang-format off
+constexpr DeviceClassRow<BusTiming> kClassTiming[] = {
+    {dcNone,   {0, 0, 0, 0, 0, 0, 0}},
+    {dcKX3090, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
+    {dcKX3024, {1, 6, 10, 0, 200, 25, 50}},    // K-Line
+    {dcKX3117, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
+    {dcKX3141, {2, 5, 0, 10, 500, 25, 175}},   // S-Bus
+    {dcKX3166, {2, 5, 0, 10, 1000, 25, 175}},  // S-Bus
+    {dcLoader, {2, 5, 0, 0, 1000, 25, 175}},   // S-Bus boot loader
 };
-constexpr ClassTiming kClassTiming[] = {
-    {dcNone, {0, 0, 0, 0, 0, 0, 0}},          {dcKX3090, {0, 3, 5, 20, 550, 25, 50}},  // W-Bus
-    {dcKX3024, {1, 6, 10, 0, 200, 25, 50}},                                            // K-Line
-    {dcKX3117, {0, 3, 5, 20, 550, 25, 50}},                                            // W-Bus
-    {dcKX3141, {2, 5, 0, 10, 500, 25, 175}},                                           // S-Bus
-    {dcKX3166, {2, 5, 0, 10, 1000, 25, 175}},                                          // S-Bus
-    {dcLoader, {2, 5, 0, 0, 1000, 25, 175}},  // S-Bus boot loader
-};
+// clang-format on
 static_assert(DEVICE_RowPerClass(kClassTiming));
 const BusTiming& classTiming(TDeviceClass cls) {
-    return DEVICE_Row(kClassTiming, cls).timing;
+    return DEVICE_Facts(kClassTiming, cls);
 }
 // Detection probes.
 const BusTiming kDetectWBus = {0, 3, 5, 20, 500, 25, 50};

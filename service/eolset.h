@@ -58,7 +58,7 @@ struct EolAreaInfo {
     int32_t SBusSize1 = 0;
 };
 
-// The rules of a device class 1..5; another class leaves `rules` as it is.
+// The rules of a heater's class; dcNone and the boot loader leave `rules` as it is.
 void EOL_SetClassRules(TDeviceClass deviceClass, const EolAreaInfo& areas, EolClassRules& rules);
 
 // The unsigned 16-bit sum of cells first..last (inclusive); 0 when last < first. Cells

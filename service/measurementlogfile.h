@@ -33,7 +33,7 @@ int32_t PROT_ColumnModeOf(const ByteString& name);
 // messung.log at 2026-03-09 14:05:07 -> messung_Zusammenfassung_2026_03_09_14-05-07.log.
 ByteString PROT_SideFileName(const ByteString& logName, const LogClockReading& at);
 
-// Builds the lines of a class (0..6) in a column mode from the data-point table. The texts are
+// Builds the lines of a class in a column mode from the data-point table. The texts are
 // Windows-1252 bytes without the line end; classes without columns give empty lines.
 class MeasurementLogLines {
 public:

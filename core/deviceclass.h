@@ -32,7 +32,7 @@ constexpr TDeviceClass kDeviceClasses[] = {dcNone,   dcKX3090, dcKX3024, dcKX311
                                            dcKX3141, dcKX3166, dcLoader};
 constexpr std::size_t kDeviceClassCount = sizeof kDeviceClasses / sizeof kDeviceClasses[0];
 
-// The class's number where one is written out (a log line, a test's name).
+// The class's number where one is written out (a test's name or trace).
 constexpr int DEVICE_ClassNumber(TDeviceClass cls) {
     return static_cast<int>(cls);
 }

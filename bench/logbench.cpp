@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kClass4Keys[] = {
+const char* const kKX3141Keys[] = {
     "OVRTEMP",    "OVRTEMPUEHS",   "OVRTEMGRAD", "OVRTEMPUNT",    "OVRTEMPOBE",  "OVRLHS",
     "OVRLUPFA",   "OVRLBA",        "OVRLBG",     "OVRLMV1",       "OVRLMV2",     "OVRLVH",
     "OVRLZFM",    "OVRLUP",        "OVRLFLAZ",   "OVRLUEHZ",      "OVRST_BRENN", "OVRST_US",
@@ -34,10 +34,10 @@ public:
 
 void BM_MeasurementLogTick(benchmark::State& state) {
     DataPointTable dp;
-    for (const char* k : kClass4Keys) dp.DP_Register(k, k, "V");
+    for (const char* k : kKX3141Keys) dp.DP_Register(k, k, "V");
     for (int n = 1; n <= 10; ++n) dp.DP_Register("ERRCODE" + std::to_string(n), "Code", "");
     int i = 0;
-    for (const char* k : kClass4Keys) {
+    for (const char* k : kKX3141Keys) {
         dp.DP_SetValue(k, 1, std::to_string(i) + ".25", i + 0.25L);
         ++i;
     }
@@ -57,7 +57,7 @@ void BM_MeasurementLogTick(benchmark::State& state) {
     };
     MeasurementLog log(dp, timers, ui, hooks);
     log.SetLinkState(true);
-    log.SetDeviceClass(4);
+    log.SetDeviceClass(dcKX3141);
     log.setColumnMode(static_cast<int32_t>(state.range(0)));
     if (!log.PROT_Begin(path, 1)) return state.SkipWithError("the log did not start");
     for (auto _ : state) log.PROTTimerTimer();

@@ -20,7 +20,8 @@ void BM_SRecordLoad(benchmark::State& state) {
     FlashImage image;
     ByteString message;
     for (auto _ : state) {
-        if (!FLASH_ParseS19(file, 5, image, message)) return state.SkipWithError(message.c_str());
+        if (!FLASH_ParseS19(file, dcKX3166, image, message))
+            return state.SkipWithError(message.c_str());
         benchmark::DoNotOptimize(image.blocks().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

@@ -38,7 +38,7 @@ void BM_TrendAppendAndRedraw(benchmark::State& state) {
     form.show();
     QApplication::processEvents();
     form.SetLinkState(true);
-    form.SetDeviceClass(3);
+    form.SetDeviceClass(dcKX3117);
     form.TREND_SetTimeRange(7);
     const int fill = static_cast<int>(TrendRecorder::KeepSeconds / ReplyInterval);
     for (int i = 0; i < fill; ++i) {

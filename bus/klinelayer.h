@@ -50,12 +50,12 @@ public:
                              TResult& result);
 
     // Texts of device class 2 (any other class gives the fallback form).
-    static void KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord, ByteString& text);
-    static ByteString KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord);
-    static void KLINE_StateText(uint8_t deviceClass, uint8_t state, ByteString& text);
-    static ByteString KLINE_StateText(uint8_t deviceClass, uint8_t state);
-    static void KLINE_FlameStateText(uint8_t deviceClass, uint8_t state, ByteString& text);
-    static ByteString KLINE_FlameStateText(uint8_t deviceClass, uint8_t state);
+    static void KLINE_ErrorCodeText(TDeviceClass deviceClass, int32_t codeWord, ByteString& text);
+    static ByteString KLINE_ErrorCodeText(TDeviceClass deviceClass, int32_t codeWord);
+    static void KLINE_StateText(TDeviceClass deviceClass, uint8_t state, ByteString& text);
+    static ByteString KLINE_StateText(TDeviceClass deviceClass, uint8_t state);
+    static void KLINE_FlameStateText(TDeviceClass deviceClass, uint8_t state, ByteString& text);
+    static ByteString KLINE_FlameStateText(TDeviceClass deviceClass, uint8_t state);
 
     uint8_t testerAddress() const { return m_tester; }
     uint8_t controlUnitAddress() const { return m_controlUnit; }

@@ -103,11 +103,11 @@ ByteString hexState(uint8_t state) {
 
 }  // namespace
 
-void KLineLayer::KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord, ByteString& text) {
+void KLineLayer::KLINE_ErrorCodeText(TDeviceClass deviceClass, int32_t codeWord, ByteString& text) {
     text = KLINE_ErrorCodeText(deviceClass, codeWord);
 }
 
-ByteString KLineLayer::KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord) {
+ByteString KLineLayer::KLINE_ErrorCodeText(TDeviceClass deviceClass, int32_t codeWord) {
     if (deviceClass == dcKX3024) {
         if (codeWord == 0) return ByteString();
         for (const CodeText& e : kErrorTexts)
@@ -117,21 +117,21 @@ ByteString KLineLayer::KLINE_ErrorCodeText(uint8_t deviceClass, int32_t codeWord
            BUS_Format("%.2d/%.2d", (codeWord >> 8) & 0xFF, codeWord & 0xFF);
 }
 
-void KLineLayer::KLINE_StateText(uint8_t deviceClass, uint8_t state, ByteString& text) {
+void KLineLayer::KLINE_StateText(TDeviceClass deviceClass, uint8_t state, ByteString& text) {
     text = KLINE_StateText(deviceClass, state);
 }
 
-ByteString KLineLayer::KLINE_StateText(uint8_t deviceClass, uint8_t state) {
+ByteString KLineLayer::KLINE_StateText(TDeviceClass deviceClass, uint8_t state) {
     if (deviceClass == dcKX3024 && state < sizeof kStates / sizeof kStates[0])
         return TOOL_Translate("KLine", kStates[state]);
     return hexState(state);
 }
 
-void KLineLayer::KLINE_FlameStateText(uint8_t deviceClass, uint8_t state, ByteString& text) {
+void KLineLayer::KLINE_FlameStateText(TDeviceClass deviceClass, uint8_t state, ByteString& text) {
     text = KLINE_FlameStateText(deviceClass, state);
 }
 
-ByteString KLineLayer::KLINE_FlameStateText(uint8_t deviceClass, uint8_t state) {
+ByteString KLineLayer::KLINE_FlameStateText(TDeviceClass deviceClass, uint8_t state) {
     if (deviceClass == dcKX3024 && state < sizeof kFlameStates / sizeof kFlameStates[0])
         return TOOL_Translate("KLine", kFlameStates[state]);
     return hexState(state);

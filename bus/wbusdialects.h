@@ -35,12 +35,12 @@ public:
                              uint8_t expectedSub, TResult& result);
 
     // Text tables; they give their table only for device class 3.
-    static void WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code, ByteString& text);
-    static ByteString WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code);
-    static void WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord, ByteString& text);
-    static ByteString WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord);
-    static void WBUS_FlameStateText(uint8_t deviceClass, uint8_t state, ByteString& text);
-    static ByteString WBUS_FlameStateText(uint8_t deviceClass, uint8_t state);
+    static void WBUS_ErrorCodeTextS(TDeviceClass deviceClass, uint8_t code, ByteString& text);
+    static ByteString WBUS_ErrorCodeTextS(TDeviceClass deviceClass, uint8_t code);
+    static void WBUS_StateTextS(TDeviceClass deviceClass, int32_t stateWord, ByteString& text);
+    static ByteString WBUS_StateTextS(TDeviceClass deviceClass, int32_t stateWord);
+    static void WBUS_FlameStateText(TDeviceClass deviceClass, uint8_t state, ByteString& text);
+    static ByteString WBUS_FlameStateText(TDeviceClass deviceClass, uint8_t state);
     static void WBUS_WeekdayText(uint8_t day, ByteString& text);
     static ByteString WBUS_WeekdayText(uint8_t day);
 

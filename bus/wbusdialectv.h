@@ -25,10 +25,10 @@ public:
                              uint8_t expectedSub, TResult& result);
 
     // Text tables; the first two give their table only for device class 1.
-    static void WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code, ByteString& text);
-    static ByteString WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code);
-    static void WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord, ByteString& text);
-    static ByteString WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord);
+    static void WBUS_ErrorCodeTextV(TDeviceClass deviceClass, uint8_t code, ByteString& text);
+    static ByteString WBUS_ErrorCodeTextV(TDeviceClass deviceClass, uint8_t code);
+    static void WBUS_StateTextV(TDeviceClass deviceClass, int32_t stateWord, ByteString& text);
+    static ByteString WBUS_StateTextV(TDeviceClass deviceClass, int32_t stateWord);
     static void WBUS_RoutineResultText(uint8_t code, ByteString& text);
     static ByteString WBUS_RoutineResultText(uint8_t code);
 

@@ -112,11 +112,11 @@ const char* const kWeekdays[] = {
 
 }  // namespace
 
-void WBusDialectS::WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code, ByteString& text) {
+void WBusDialectS::WBUS_ErrorCodeTextS(TDeviceClass deviceClass, uint8_t code, ByteString& text) {
     text = WBUS_ErrorCodeTextS(deviceClass, code);
 }
 
-ByteString WBusDialectS::WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code) {
+ByteString WBusDialectS::WBUS_ErrorCodeTextS(TDeviceClass deviceClass, uint8_t code) {
     if (deviceClass == dcKX3117) {
         switch (code) {
             case 0:
@@ -136,22 +136,22 @@ ByteString WBusDialectS::WBUS_ErrorCodeTextS(uint8_t deviceClass, uint8_t code) 
     return TR("WBusS", "unbekannt") + " " + BUS_Hex2(code) + "h";
 }
 
-void WBusDialectS::WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord, ByteString& text) {
+void WBusDialectS::WBUS_StateTextS(TDeviceClass deviceClass, int32_t stateWord, ByteString& text) {
     text = WBUS_StateTextS(deviceClass, stateWord);
 }
 
-ByteString WBusDialectS::WBUS_StateTextS(uint8_t deviceClass, int32_t stateWord) {
+ByteString WBusDialectS::WBUS_StateTextS(TDeviceClass deviceClass, int32_t stateWord) {
     if (deviceClass != dcKX3117) return ByteString();
     const int high = stateWord >= 0 && stateWord <= 0xFFFF ? stateWord >> 8 : -1;
     const char* name = high >= 0 && high < kStateNameCount ? kStateNames[high] : nullptr;
     return WBusRowGroups::stateText(CTX, name, stateWord);
 }
 
-void WBusDialectS::WBUS_FlameStateText(uint8_t deviceClass, uint8_t state, ByteString& text) {
+void WBusDialectS::WBUS_FlameStateText(TDeviceClass deviceClass, uint8_t state, ByteString& text) {
     text = WBUS_FlameStateText(deviceClass, state);
 }
 
-ByteString WBusDialectS::WBUS_FlameStateText(uint8_t deviceClass, uint8_t state) {
+ByteString WBusDialectS::WBUS_FlameStateText(TDeviceClass deviceClass, uint8_t state) {
     if (deviceClass == dcKX3117 && state < sizeof kFlameStates / sizeof kFlameStates[0])
         return TOOL_Translate(CTX, kFlameStates[state]);
     return BUS_Hex2(state) + "h";

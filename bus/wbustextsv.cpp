@@ -152,11 +152,11 @@ const char* stateName(int high) {
 
 }  // namespace
 
-void WBusDialectV::WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code, ByteString& text) {
+void WBusDialectV::WBUS_ErrorCodeTextV(TDeviceClass deviceClass, uint8_t code, ByteString& text) {
     text = WBUS_ErrorCodeTextV(deviceClass, code);
 }
 
-ByteString WBusDialectV::WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code) {
+ByteString WBusDialectV::WBUS_ErrorCodeTextV(TDeviceClass deviceClass, uint8_t code) {
     if (deviceClass == dcKX3090) {
         if (code == 0) return ByteString();
         for (const CodeText& e : kErrorTexts)
@@ -165,11 +165,11 @@ ByteString WBusDialectV::WBUS_ErrorCodeTextV(uint8_t deviceClass, uint8_t code) 
     return TR("WBusV", "unbekannt") + " " + BUS_Hex2(code) + "h";
 }
 
-void WBusDialectV::WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord, ByteString& text) {
+void WBusDialectV::WBUS_StateTextV(TDeviceClass deviceClass, int32_t stateWord, ByteString& text) {
     text = WBUS_StateTextV(deviceClass, stateWord);
 }
 
-ByteString WBusDialectV::WBUS_StateTextV(uint8_t deviceClass, int32_t stateWord) {
+ByteString WBusDialectV::WBUS_StateTextV(TDeviceClass deviceClass, int32_t stateWord) {
     if (deviceClass != dcKX3090) return ByteString();
     const bool isWord = stateWord >= 0 && stateWord <= 0xFFFF;
     return WBusRowGroups::stateText("WBusV", isWord ? stateName(stateWord >> 8) : nullptr,

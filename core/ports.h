@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "deviceclass.h"
 #include "records.h"
 
 // ---- user interaction -------------------------------------------------------------------
@@ -106,7 +107,7 @@ public:
     virtual void LogTx(const ByteString& bytes) = 0;
     virtual void LogRx(const ByteString& bytes) = 0;
     virtual void LogLine(uint32_t colour, const ByteString& text) = 0;
-    virtual void LogStateChange(uint8_t deviceClass, int32_t oldState, int32_t newState) = 0;
+    virtual void LogStateChange(TDeviceClass deviceClass, int32_t oldState, int32_t newState) = 0;
 };
 
 // A log that drops everything, for parts run without a log window.
@@ -115,7 +116,7 @@ public:
     void LogTx(const ByteString&) override {}
     void LogRx(const ByteString&) override {}
     void LogLine(uint32_t, const ByteString&) override {}
-    void LogStateChange(uint8_t, int32_t, int32_t) override {}
+    void LogStateChange(TDeviceClass, int32_t, int32_t) override {}
 };
 
 // ---- transport -------------------------------------------------------------------------

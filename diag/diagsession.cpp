@@ -17,16 +17,22 @@ struct BusTiming {
     int wake1, wake2;  // wake-up pattern, ms
 };
 
-// Bus configuration and wake-up per device class 1..6.
-const BusTiming kClassTiming[7] = {
-    {0, 0, 0, 0, 0, 0, 0},         // unused
-    {0, 3, 5, 20, 550, 25, 50},    // 1 W-Bus
-    {1, 6, 10, 0, 200, 25, 50},    // 2 K-Line
-    {0, 3, 5, 20, 550, 25, 50},    // 3 W-Bus
-    {2, 5, 0, 10, 500, 25, 175},   // 4 S-Bus
-    {2, 5, 0, 10, 1000, 25, 175},  // 5 S-Bus
-    {2, 5, 0, 0, 1000, 25, 175},   // 6 S-Bus boot loader
+// Bus configuration and wake-up per device class (none for dcNone, which has no bus).
+// clang-format off
+constexpr DeviceClassRow<BusTiming> kClassTiming[] = {
+    {dcNone,   {0, 0, 0, 0, 0, 0, 0}},
+    {dcKX3090, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
+    {dcKX3024, {1, 6, 10, 0, 200, 25, 50}},    // K-Line
+    {dcKX3117, {0, 3, 5, 20, 550, 25, 50}},    // W-Bus
+    {dcKX3141, {2, 5, 0, 10, 500, 25, 175}},   // S-Bus
+    {dcKX3166, {2, 5, 0, 10, 1000, 25, 175}},  // S-Bus
+    {dcLoader, {2, 5, 0, 0, 1000, 25, 175}},   // S-Bus boot loader
 };
+// clang-format on
+static_assert(DEVICE_RowPerClass(kClassTiming));
+const BusTiming& classTiming(TDeviceClass cls) {
+    return DEVICE_Facts(kClassTiming, cls);
+}
 // Detection probes.
 const BusTiming kDetectWBus = {0, 3, 5, 20, 500, 25, 50};
 const BusTiming kDetectSBus = {2, 5, 0, 10, 500, 25, 175};
@@ -44,9 +50,6 @@ ByteString wakeupFrame(const BusTiming& t) {
     return frame;
 }
 
-bool isModuleClass(uint8_t c) {
-    return c >= 1 && c <= 6;
-}
 bool isModuleStep(int32_t s) {
     return s >= ssModuleFirst && s <= ssModuleLast;
 }
@@ -78,12 +81,13 @@ DiagSession::~DiagSession() {
     m_engine.DIAG_Timer().onTimeout = nullptr;
 }
 
-void DiagSession::setModule(uint8_t deviceClass, std::unique_ptr<DeviceModule> module) {
-    if (isModuleClass(deviceClass)) m_modules[deviceClass] = std::move(module);
+void DiagSession::setModule(TDeviceClass deviceClass, std::unique_ptr<DeviceModule> module) {
+    if (DEVICE_IsUnit(deviceClass)) m_modules[deviceClass] = std::move(module);
 }
 
-DeviceModule* DiagSession::module(uint8_t deviceClass) const {
-    return isModuleClass(deviceClass) ? m_modules[deviceClass].get() : nullptr;
+DeviceModule* DiagSession::module(TDeviceClass deviceClass) const {
+    const auto it = m_modules.find(deviceClass);
+    return it != m_modules.end() ? it->second.get() : nullptr;
 }
 
 ByteString DiagSession::temperatureUnitText() const {
@@ -94,8 +98,8 @@ void DiagSession::logLine(const ByteString& text) {
     m_engine.log().LogLine(LogColour::Black, text);
 }
 
-void DiagSession::DIAG_BeginSession(uint8_t deviceClass) {
-    if (m_engine.SessionUp || deviceClass > dcLoader) return;
+void DiagSession::DIAG_BeginSession(TDeviceClass deviceClass) {
+    if (m_engine.SessionUp) return;
     m_engine.DeviceClass = deviceClass;
     m_engine.SessionStarted = true;
     SessionReq.Step = deviceClass == dcNone ? ssAutoWBusConfig : ssBusConfig;
@@ -133,8 +137,8 @@ bool DiagSession::sendFrame(const ByteString& frame) {
     return m_engine.transport().SendFrame(frame);
 }
 
-bool DiagSession::DIAG_SendBusConfig(uint8_t deviceClass) {
-    return isModuleClass(deviceClass) && sendFrame(busConfigFrame(kClassTiming[deviceClass]));
+bool DiagSession::DIAG_SendBusConfig(TDeviceClass deviceClass) {
+    return DEVICE_IsUnit(deviceClass) && sendFrame(busConfigFrame(classTiming(deviceClass)));
 }
 
 void DiagSession::endWithMessage(bool MessageFlags::*flag) {
@@ -157,7 +161,7 @@ bool DiagSession::DIAG_BuildRequest() {
 
 void DiagSession::buildStep() {
     TUSBREQ& r = SessionReq;
-    const uint8_t cls = m_engine.DeviceClass;
+    const TDeviceClass cls = m_engine.DeviceClass;
     auto sent = [&](bool ok, int32_t errorStep) {
         r.ErrorStep = errorStep;
         r.Active = ok ? 1 : 0;
@@ -168,7 +172,7 @@ void DiagSession::buildStep() {
         case ssIdle:
             return;
         case ssBusConfig:
-            if (!isModuleClass(cls)) {
+            if (!DEVICE_IsUnit(cls)) {
                 r.Step = ssIdle;
                 return;
             }
@@ -183,7 +187,7 @@ void DiagSession::buildStep() {
             sent(DIAG_SendBusConfig(cls), ssEnd);
             return;
         case ssWakeup:
-            if (!isModuleClass(cls)) {
+            if (!DEVICE_IsUnit(cls)) {
                 r.Step = ssIdle;
                 return;
             }
@@ -192,7 +196,7 @@ void DiagSession::buildStep() {
             m_buses.wbus.WBUS_Reset();
             m_buses.sbus.SBUS_Reset();
             logLine(TR(CTX, "Wakeup..."));
-            sent(sendFrame(wakeupFrame(kClassTiming[cls])), ssEnd);
+            sent(sendFrame(wakeupFrame(classTiming(cls))), ssEnd);
             return;
         case ssEnd:
             r.Step = ssIdle;
@@ -297,16 +301,16 @@ bool DiagSession::DIAG_EvaluateReply(uint8_t status, const ByteString& reply) {
 
 void DiagSession::evaluateStep(const ByteString& reply) {
     TUSBREQ& r = SessionReq;
-    const uint8_t cls = m_engine.DeviceClass;
+    const TDeviceClass cls = m_engine.DeviceClass;
     AdapterFrameProtocol& adp = m_engine.adapterFrames;
     switch (r.Step) {
         case ssBusConfig:
             r.Step =
-                isModuleClass(cls) && adp.ADP_CheckBusConfigAck(reply) ? ssWakeup : r.ErrorStep;
+                DEVICE_IsUnit(cls) && adp.ADP_CheckBusConfigAck(reply) ? ssWakeup : r.ErrorStep;
             return;
         case ssWakeup:
             r.Step =
-                isModuleClass(cls) && adp.ADP_CheckWakeupAck(reply) ? ssModuleFirst : r.ErrorStep;
+                DEVICE_IsUnit(cls) && adp.ADP_CheckWakeupAck(reply) ? ssModuleFirst : r.ErrorStep;
             return;
         case ssAutoWBusConfig:
             r.Step = adp.ADP_CheckBusConfigAck(reply) ? ssAutoWBusWakeup : ssAutoNoAdapterAck;
@@ -352,8 +356,8 @@ void DiagSession::evaluateStep(const ByteString& reply) {
     }
 }
 
-void DiagSession::recognise(uint8_t deviceClass, const ByteString& identText, int32_t step,
-                            int32_t row, const ByteString* name) {
+void DiagSession::recognise(TDeviceClass deviceClass, const ByteString& identText, int32_t step,
+                            const ByteString* name) {
     DeviceModule* m = module(deviceClass);
     if (!m) {
         // A unit this program has no module for is not supported.
@@ -364,7 +368,7 @@ void DiagSession::recognise(uint8_t deviceClass, const ByteString& identText, in
     m->RegisterDataPoints(identText);
     if (name) m_engine.dataPoints.DP_SetValue("CFGNAME", 0, *name, 0);
     SessionReq.Step = step;
-    m_engine.DetectedDeviceIndex = row;
+    m_engine.DetectedDeviceIndex = DEV_RowOfClass(deviceClass);
     DIAG_UpdateTitle();
 }
 
@@ -380,9 +384,9 @@ void DiagSession::evaluateWBusIdent(const ByteString& reply) {
         return;
     }
     if (res.Text == "KX3090")
-        recognise(dcKX3090, "", KX3090Module::DetectedEntryStep, 0, &res.Text);
+        recognise(dcKX3090, "", KX3090Module::DetectedEntryStep, &res.Text);
     else if (res.Text == "KX3117")
-        recognise(dcKX3117, "", KX3117Module::DetectedEntryStep, 2, &res.Text);
+        recognise(dcKX3117, "", KX3117Module::DetectedEntryStep, &res.Text);
     else
         SessionReq.Step = ssAutoWBusUnknown;
 }
@@ -403,13 +407,11 @@ void DiagSession::evaluateSBusIdent(const ByteString& reply) {
         }
         return;
     }
-    const uint8_t cls = DEV_ClassOfSBusIdent(res.Text);
-    if (cls == dcKX3141)
-        recognise(cls, res.Text, SBusModule::DetectedEntryStep, 3, nullptr);
-    else if (cls == dcKX3166)
-        recognise(cls, res.Text, SBusModule::DetectedEntryStep, 4, nullptr);
+    const TDeviceClass cls = DEV_ClassOfSBusIdent(res.Text);
+    if (DEVICE_IsSBusHeater(cls))
+        recognise(cls, res.Text, SBusModule::DetectedEntryStep, nullptr);
     else if (cls == dcLoader)
-        recognise(cls, res.Text, LoaderModule::DetectedEntryStep, 5, nullptr);
+        recognise(cls, res.Text, LoaderModule::DetectedEntryStep, nullptr);
     else
         SessionReq.Step = ssAutoNotSupported;
 }
@@ -432,7 +434,7 @@ void DiagSession::evaluateKLine(const ByteString& reply) {
     }
     if (step == ssAutoKLineCheck && res.Value == BusCode::Rejected) {
         // A negative answer to this request is how the class-2 unit shows itself.
-        recognise(dcKX3024, "", KX3024Module::DetectedEntryStep, 1, &KLineName);
+        recognise(dcKX3024, "", KX3024Module::DetectedEntryStep, &KLineName);
         return;
     }
     TUSBREQ out;

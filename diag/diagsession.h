@@ -4,10 +4,11 @@
 // the last request client of the scheduler and drives the modules' 100 ms tick.
 #pragma once
 
-#include <array>
+#include <map>
 #include <memory>
 
 #include "buslayers.h"
+#include "deviceclass.h"
 #include "devicelist.h"
 #include "devicemodule.h"
 #include "mainengine.h"
@@ -48,18 +49,18 @@ public:
     DiagSession(const DiagSession&) = delete;
     DiagSession& operator=(const DiagSession&) = delete;
 
-    // Puts a device module in place for its class (1..6); a class without one cannot be
-    // diagnosed: detection reports it as not supported and a manual start ends at once.
-    void setModule(uint8_t deviceClass, std::unique_ptr<DeviceModule> module);
-    DeviceModule* module(uint8_t deviceClass) const;
+    // Puts a device module in place for its class (a unit, not dcNone); a class without one
+    // cannot be diagnosed: detection reports it as not supported and a manual start ends at once.
+    void setModule(TDeviceClass deviceClass, std::unique_ptr<DeviceModule> module);
+    DeviceModule* module(TDeviceClass deviceClass) const;
     template <typename T>
-    T* moduleAs(uint8_t deviceClass) const {
+    T* moduleAs(TDeviceClass deviceClass) const {
         return dynamic_cast<T*>(module(deviceClass));
     }
 
-    void DIAG_BeginSession(uint8_t deviceClass);
-    // Sends the adapter the bus configuration of a class 1..6; true when the transport took it.
-    bool DIAG_SendBusConfig(uint8_t deviceClass);
+    void DIAG_BeginSession(TDeviceClass deviceClass);
+    // Sends the adapter the bus configuration of a unit's class; true when the transport took it.
+    bool DIAG_SendBusConfig(TDeviceClass deviceClass);
     void DIAG_RequestStop() { m_engine.DIAG_RequestStop(); }
     void DIAG_StopModule();
     bool DIAG_BuildRequest();
@@ -96,14 +97,14 @@ private:
     void evaluateWBusIdent(const ByteString& reply);
     void evaluateSBusIdent(const ByteString& reply);
     void evaluateKLine(const ByteString& reply);
-    // A unit was recognised: class, registration, entry step and detected list row.
-    // name: stored as CFGNAME after the registration (none for the S-Bus classes).
-    void recognise(uint8_t deviceClass, const ByteString& identText, int32_t step, int32_t row,
+    // A unit was recognised: class, registration and entry step; the detected list row is the
+    // class's. name: stored as CFGNAME after the registration (none for the S-Bus classes).
+    void recognise(TDeviceClass deviceClass, const ByteString& identText, int32_t step,
                    const ByteString* name);
     void endWithMessage(bool MessageFlags::*flag);
     void logLine(const ByteString& text);
 
     MainEngine& m_engine;
     BusLayers m_buses;
-    std::array<std::unique_ptr<DeviceModule>, 7> m_modules;
+    std::map<TDeviceClass, std::unique_ptr<DeviceModule>> m_modules;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "records.h"
 
 // The adapter as the watch and the request clients see it.
@@ -24,12 +25,12 @@ struct AdapterState {
 // The session fields that the scheduler's clean-up rounds and the adapter close touch. The
 // diagnosis session reads and writes them too; it keeps its own step record and counters.
 struct SessionState {
-    uint8_t DeviceClass = 0;           // 0: no session or detection running
-    bool SessionStarted = false;       // a session was begun and has not ended
-    bool SessionUp = false;            // the device module completed its first cycle
-    bool StopRequested = false;        // end of session asked for; carried out by the scheduler
-    bool PumpTestDone = false;         // the pump pressure test ran in this session
-    int32_t DetectedDeviceIndex = -1;  // device list row found by detection, -1 none
+    TDeviceClass DeviceClass = dcNone;  // no session, or detection running
+    bool SessionStarted = false;        // a session was begun and has not ended
+    bool SessionUp = false;             // the device module completed its first cycle
+    bool StopRequested = false;         // end of session asked for; carried out by the scheduler
+    bool PumpTestDone = false;          // the pump pressure test ran in this session
+    int32_t DetectedDeviceIndex = -1;   // device list row found by detection, -1 none
 
     // A stop is taken only once the session is up (detection ends by its own steps).
     void DIAG_RequestStop() {

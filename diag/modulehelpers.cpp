@@ -12,8 +12,8 @@ void DIAG_IdentityCheckFailed(DiagSession& session, bool rejected, TUSBREQ& out,
     out.Step = ssEnd;
 }
 
-bool DIAG_CheckSBusIdentification(DiagSession& session, uint8_t deviceClass, const TResult& res,
-                                  TUSBREQ& out) {
+bool DIAG_CheckSBusIdentification(DiagSession& session, TDeviceClass deviceClass,
+                                  const TResult& res, TUSBREQ& out) {
     if (!res.Invalid) {
         if (DEV_ClassOfSBusIdent(res.Text) == deviceClass) return true;
         DIAG_IdentityCheckFailed(session, true, out);

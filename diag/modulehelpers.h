@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "deviceclass.h"
 #include "devicemodule.h"
 #include "records.h"
 
@@ -24,8 +25,8 @@ void DIAG_IdentityCheckFailed(DiagSession& session, bool rejected, TUSBREQ& out,
 // data points and goes on. Otherwise out's step moves as a failed identity check: another unit or
 // a refusal ends the session, no answer wakes the unit again; a failure that asks once more
 // (a damaged frame, say) leaves the step.
-bool DIAG_CheckSBusIdentification(DiagSession& session, uint8_t deviceClass, const TResult& res,
-                                  TUSBREQ& out);
+bool DIAG_CheckSBusIdentification(DiagSession& session, TDeviceClass deviceClass,
+                                  const TResult& res, TUSBREQ& out);
 
 // The registration of a class that polls its operating data and its error memory: the table
 // cleared, the class's points registered (registerPoints), then both polls made due at once

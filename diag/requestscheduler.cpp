@@ -34,7 +34,7 @@ void RequestScheduler::stopSession() {
     m_session.PumpTestDone = false;
     m_session.StopRequested = false;
     m_session.SessionUp = false;
-    m_session.DeviceClass = 0;
+    m_session.DeviceClass = dcNone;
     if (m_session.SessionStarted) {
         m_session.SessionStarted = false;
         m_log.LogLine(LogColour::Black, TR("TMAIN_Form", "Diagnose gestoppt"));
@@ -52,7 +52,7 @@ void RequestScheduler::cleanUpAfterLoss() {
     m_adapter.AdapterLost = false;
     m_session.SessionUp = false;
     m_session.SessionStarted = false;
-    m_session.DeviceClass = 0;
+    m_session.DeviceClass = dcNone;
     callHook(m_windowHooks.UI_UpdateLinkState);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "deviceclass.h"
+
 struct ViewHooks {
     std::function<void()> OverviewShowValues;
     std::function<void()> TrendShowValues;
@@ -15,7 +17,7 @@ struct ViewHooks {
     std::function<void()> ErrorClearErrorList;
     std::function<void()> DeviceInfoShowValues;
     // The component test window follows the heater's operating state.
-    std::function<void(uint8_t deviceClass, int32_t state)> ComponentTestSetOperatingState;
+    std::function<void(TDeviceClass deviceClass, int32_t state)> ComponentTestSetOperatingState;
     // 100 ms ticks of the component test and the programming window.
     std::function<void()> ComponentTestDiagTick;
     std::function<void()> FlashDiagTick;

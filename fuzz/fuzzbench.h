@@ -52,7 +52,7 @@ public:
     void LogLine(uint32_t, const ByteString& text) override {
         if (text.empty()) __builtin_trap();
     }
-    void LogStateChange(uint8_t, int32_t, int32_t) override {}
+    void LogStateChange(TDeviceClass, int32_t, int32_t) override {}
 };
 
 struct FuzzBench {

@@ -1,6 +1,7 @@
 // libFuzzer target of the K-Line layer: the receive routine and the decoder take arbitrary
 // adapter replies, well-framed 11-byte answers or not, in sequences that drive the failure
 // counter; the builder, the sender, the step helper and the texts run in between.
+#include "deviceclass.h"
 #include "fuzzbench.h"
 #include "klinelayer.h"
 
@@ -75,12 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 KLineLayer::KLINE_StepOnErrorSkip(req, out, static_cast<int8_t>(b));
                 require(out.Step == req.Step || out.Step == req.Step + 1 ||
                         out.Step == req.ErrorStep);
-                require(!KLineLayer::KLINE_StateText(a & 3, b).empty());
-                require(!KLineLayer::KLINE_FlameStateText(a & 3, b).empty());
+                const TDeviceClass cls = DEVICE_ClassFromNumber(a & 3);
+                require(!KLineLayer::KLINE_StateText(cls, b).empty());
+                require(!KLineLayer::KLINE_FlameStateText(cls, b).empty());
                 ByteString text;
-                KLineLayer::KLINE_ErrorCodeText(a & 3, in.int32(), text);
-                KLineLayer::KLINE_StateText(a & 3, c, text);
-                KLineLayer::KLINE_FlameStateText(a & 3, c, text);
+                KLineLayer::KLINE_ErrorCodeText(cls, in.int32(), text);
+                KLineLayer::KLINE_StateText(cls, c, text);
+                KLineLayer::KLINE_FlameStateText(cls, c, text);
                 break;
             }
         }

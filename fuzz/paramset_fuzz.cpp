@@ -6,6 +6,7 @@
 // write them.
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 #include "deviceclass.h"
 #include "eolgrid.h"
@@ -72,11 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     areas.SBusSize1 = word(d, n, 12);
     SilentUi ui;
-    static EolGrid grids[5];
-    for (uint8_t cls = dcKX3090; cls <= dcKX3166; ++cls) {
+    static std::map<TDeviceClass, EolGrid> grids;
+    for (TDeviceClass cls : kDeviceClasses) {
+        if (!DEVICE_IsHeater(cls)) continue;
         EolClassRules rules;
         EOL_SetClassRules(cls, areas, rules);
-        EolGrid& grid = grids[cls - 1];
+        EolGrid& grid = grids[cls];
         grid.ItemsToGridData(set, cls, rules);
         if (grid.GridData.size() != static_cast<size_t>(grid.GridLength) + 1) std::abort();
         std::vector<int32_t> changed;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "deviceclass.h"
 #include "srecord.h"
 
 namespace {
@@ -18,7 +19,7 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const uint8_t deviceClass = data[0] % 8;
+    const TDeviceClass deviceClass = DEVICE_ClassFromNumber(data[0] % 8);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     FlashImage image;
     ByteString message;

@@ -2,6 +2,7 @@
 // take arbitrary adapter replies, well-framed or not, in sequences that drive the failure
 // counter, the error entry index, the area table and the entry asked for; the builders and
 // step helpers run in between.
+#include "deviceclass.h"
 #include "fuzzbench.h"
 #include "wbusdialects.h"
 #include "wbusdialectv.h"
@@ -113,15 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const uint8_t area = a % 7;
                 layer.WBUS_StoreArea(area, static_cast<int8_t>(b) * 3.7L, c, a * 1e9L, -c, 0);
                 if (area < 1 || area > 4) require(layer.WBUS_GetAreaWordA(area) == -1);
-                require(!WBusDialectV::WBUS_ErrorCodeTextV(a & 1 ? 1 : 3, b).empty() || b == 0);
-                WBusDialectV::WBUS_StateTextV(a & 3, static_cast<int32_t>(b) << (c % 24) | c);
+                const TDeviceClass cls = DEVICE_ClassFromNumber(a & 3);
+                require(
+                    !WBusDialectV::WBUS_ErrorCodeTextV(a & 1 ? dcKX3090 : dcKX3117, b).empty() ||
+                    b == 0);
+                WBusDialectV::WBUS_StateTextV(cls, static_cast<int32_t>(b) << (c % 24) | c);
                 ByteString text;
                 WBusDialectV::WBUS_RoutineResultText(c, text);
-                WBusDialectV::WBUS_ErrorCodeTextV(a & 3, c, text);
-                WBusDialectV::WBUS_StateTextV(a & 3, in.int32(), text);
-                require(!WBusDialectS::WBUS_ErrorCodeTextS(a & 1 ? 3 : 1, b).empty() || b == 0);
-                WBusDialectS::WBUS_StateTextS(a & 3, in.int32(), text);
-                WBusDialectS::WBUS_FlameStateText(a & 3, c, text);
+                WBusDialectV::WBUS_ErrorCodeTextV(cls, c, text);
+                WBusDialectV::WBUS_StateTextV(cls, in.int32(), text);
+                require(
+                    !WBusDialectS::WBUS_ErrorCodeTextS(a & 1 ? dcKX3117 : dcKX3090, b).empty() ||
+                    b == 0);
+                WBusDialectS::WBUS_StateTextS(cls, in.int32(), text);
+                WBusDialectS::WBUS_FlameStateText(cls, c, text);
                 WBusDialectS::WBUS_WeekdayText(b, text);
                 break;
             }

@@ -41,25 +41,25 @@ struct CalibrationClass {
     bool mainSwitchLine = false;
 };
 
-// Index = device class.
 // clang-format off
-const CalibrationClass kClasses[] = {
-    {},  // dcNone
-    {true},  // dcKX3090
-    {},  // dcKX3024
-    {false, true, C::Start3, C::Assign3,  // dcKX3117
-     C::Start3, C::Stabilised3, C::Finish3, C::Cancel3, NoFlag, C::Assign3,
-     {0x0300, 0x0500}, 2, false},
-    {},  // dcKX3141
-    {false, true, C::Start5, C::Stop5,  // dcKX3166
-     C::Start5, NoFlag, C::Stop5, C::Stop5, C::Save5, C::Assign5,
-     {0, 2, 4}, 3, true},
+constexpr DeviceClassRow<CalibrationClass> kClasses[] = {
+    {dcNone, {}},
+    {dcKX3090, {true}},
+    {dcKX3024, {}},
+    {dcKX3117, {false, true, C::StartKX3117, C::AssignKX3117,
+                C::StartKX3117, C::StabilisedKX3117, C::FinishKX3117, C::CancelKX3117, NoFlag,
+                C::AssignKX3117, {0x0300, 0x0500}, 2, false}},
+    {dcKX3141, {}},
+    {dcKX3166, {false, true, C::StartKX3166, C::StopKX3166,
+                C::StartKX3166, NoFlag, C::StopKX3166, C::StopKX3166, C::SaveKX3166,
+                C::AssignKX3166, {0, 2, 4}, 3, true}},
+    {dcLoader, {}},
 };
 // clang-format on
+static_assert(DEVICE_RowPerClass(kClasses));
 
-const CalibrationClass& classOf(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kClasses / sizeof kClasses[0];
-    return deviceClass < n ? kClasses[deviceClass] : kClasses[dcNone];
+const CalibrationClass& classOf(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kClasses, deviceClass);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void Calibration::SetLinkState(bool adapterReady) {
     if (!adapterReady) linkLost();
 }
 
-void Calibration::SetDeviceClass(uint8_t deviceClass) {
+void Calibration::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == DeviceClass) return;
     DeviceClass = deviceClass;
     if (!LinkUp) return;
@@ -341,22 +341,22 @@ void Calibration::KALI_CO2_Timer() {
         keepAliveTick = true;
     }
     const int32_t state = m_session.OperatingState;
-    const bool heating5 = state == 14 || state == 15;
+    const bool heatingKX3166 = state == 14 || state == 15;
     switch (Phase) {
-        case PhaseStarting3:
-            PendingFlags[KeepAlive3] = keepAliveTick;
+        case PhaseStartingKX3117:
+            PendingFlags[KeepAliveKX3117] = keepAliveTick;
             if (!linkOk()) {
                 endWait(ResultFailed);
             } else if (state == 0x1000) {
-                Phase = PhaseStabilising3;
+                Phase = PhaseStabilisingKX3117;
                 Seconds = 0;
                 if (view.wait) view.wait->SetStage(1);
             } else if (state == 0x0700) {
                 endWait(ResultFault);
             }
             break;
-        case PhaseStabilising3:
-            PendingFlags[KeepAlive3] = keepAliveTick;
+        case PhaseStabilisingKX3117:
+            PendingFlags[KeepAliveKX3117] = keepAliveTick;
             ++Seconds;
             if (view.wait) view.wait->SetTime(Seconds);
             if (!linkOk())
@@ -364,38 +364,38 @@ void Calibration::KALI_CO2_Timer() {
             else if (Seconds > StabiliseSeconds)
                 RequestStabilised();
             break;
-        case PhaseAdjusting3:
-            PendingFlags[KeepAlive3] = keepAliveTick;
+        case PhaseAdjustingKX3117:
+            PendingFlags[KeepAliveKX3117] = keepAliveTick;
             if (!linkOk()) endEdit(ResultFailed);
             break;
-        case PhaseStarting5:
+        case PhaseStartingKX3166:
             if (!linkOk()) {
                 endWait(ResultFailed);
-            } else if (heating5) {
-                Phase = PhaseStabilising5;
+            } else if (heatingKX3166) {
+                Phase = PhaseStabilisingKX3166;
                 Seconds = 1;
                 if (view.wait) view.wait->SetStage(1);
             } else if (state == 6 || state == 7) {
                 endWait(ResultFault);
             }
             break;
-        case PhaseStabilising5:
+        case PhaseStabilisingKX3166:
             ++Seconds;
             if (view.wait) view.wait->SetTime(Seconds);
             if (!linkOk()) {
                 endWait(ResultFailed);
             } else if (Seconds > StabiliseSeconds) {
                 endWait(ResultOk);
-                Phase = PhaseAdjusting5;
+                Phase = PhaseAdjustingKX3166;
                 if (view.wait) view.wait->SetStage(2);
-            } else if (!heating5) {
+            } else if (!heatingKX3166) {
                 endWait(ResultFault);
             }
             break;
-        case PhaseAdjusting5:
+        case PhaseAdjustingKX3166:
             if (!linkOk())
                 endEdit(ResultFailed);
-            else if (!heating5)
+            else if (!heatingKX3166)
                 endEdit(ResultFault);
             break;
         default:
@@ -429,7 +429,7 @@ void Calibration::takeFlag() {
     for (int i = 0; i < FlagCount; ++i) {
         if (!PendingFlags[i]) continue;
         PendingFlags[i] = false;
-        if (i == Stop5 && StartSpeed == -1) {
+        if (i == StopKX3166 && StartSpeed == -1) {
             // Nothing was changed yet: only the main switch line goes off again.
             stopHeaterLine();
             return;
@@ -500,9 +500,9 @@ bool Calibration::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (step == StepVoltage) {
         evaluateVoltage(reply);
     } else if (step >= StepSBusStart) {
-        evaluate5(reply);
+        evaluateKX3166(reply);
     } else {
-        evaluate3(reply);
+        evaluateKX3117(reply);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "deviceclass.h"
 #include "devicelist.h"
 #include "dialoghelpers.h"
 #include "ports.h"
@@ -54,16 +55,16 @@ struct CalibrationView {
 class Calibration : public IRequestClient {
 public:
     enum Flag {
-        Start3,
-        KeepAlive3,
-        Stabilised3,
-        Finish3,
-        Cancel3,
-        Assign3,
-        Start5,
-        Assign5,
-        Save5,
-        Stop5,
+        StartKX3117,
+        KeepAliveKX3117,
+        StabilisedKX3117,
+        FinishKX3117,
+        CancelKX3117,
+        AssignKX3117,
+        StartKX3166,
+        AssignKX3166,
+        SaveKX3166,
+        StopKX3166,
         FlagCount
     };
     static constexpr int ResultOk = 1;
@@ -103,12 +104,12 @@ public:
 
     // The phases of the supervision timer: the heater starting, the flame stabilising and
     // the technician adjusting, for the W-Bus unit and for the S-Bus unit.
-    static constexpr int32_t PhaseStarting3 = 0;
-    static constexpr int32_t PhaseStabilising3 = 1;
-    static constexpr int32_t PhaseAdjusting3 = 2;
-    static constexpr int32_t PhaseStarting5 = 10;
-    static constexpr int32_t PhaseStabilising5 = 11;
-    static constexpr int32_t PhaseAdjusting5 = 12;
+    static constexpr int32_t PhaseStartingKX3117 = 0;
+    static constexpr int32_t PhaseStabilisingKX3117 = 1;
+    static constexpr int32_t PhaseAdjustingKX3117 = 2;
+    static constexpr int32_t PhaseStartingKX3166 = 10;
+    static constexpr int32_t PhaseStabilisingKX3166 = 11;
+    static constexpr int32_t PhaseAdjustingKX3166 = 12;
 
     Calibration(DiagSession& session, ITimerFactory& timers);
     ~Calibration() override;
@@ -125,7 +126,7 @@ public:
     bool VoltageExit();
 
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
     void ShowValues();
     bool CO2StateAllowed() const;
 
@@ -150,7 +151,7 @@ public:
     static ByteString faultText();
 
     TUSBREQ Req;
-    uint8_t DeviceClass = 0;
+    TDeviceClass DeviceClass = dcNone;
     bool LinkUp = false;
     long double Voltage = -1.0;
     int32_t MinSpeed = 0;
@@ -184,12 +185,12 @@ private:
     bool wbusFailed(int32_t step);
     void sbusFailed();
     void evaluateVoltage(const ByteString& reply);
-    void evaluate3(const ByteString& reply);
+    void evaluateKX3117(const ByteString& reply);
     // The answer to a speed set over the W-Bus (0x57 sub 3), matched to the request.
     void readSpeedAnswer(const ByteString& reply, TResult& res);
     // Whether a failed W-Bus answer is still the unit's yes to the command (and sub).
     bool carriedOut(const TResult& res, uint8_t command, uint8_t sub) const;
-    void evaluate5(const ByteString& reply);
+    void evaluateKX3166(const ByteString& reply);
     bool linkOk() const { return LinkUp && DeviceClass != dcNone; }
     void stopHeaterLine();
     // Whether the heater may still be running on the adjustment's start.
@@ -209,8 +210,8 @@ private:
     DiagSession& m_session;
     MainEngine& m_engine;
     std::unique_ptr<ITimer> m_timer;
-    bool m_heaterOn = false;        // started by the adjustment, not yet seen switched off
-    uint8_t m_heaterClass = 0;      // the device class it was started on
+    bool m_heaterOn = false;              // started by the adjustment, not yet seen switched off
+    TDeviceClass m_heaterClass = dcNone;  // the device class it was started on
     bool m_offAsked = false;        // class 5: the main switch line off was handed to the module
     bool m_voltageSent = false;     // the calibration request is under way
     bool m_storingNew = false;      // the store under way keeps the new speed

@@ -52,7 +52,7 @@ void Calibration::stopHeaterLine() {
     }
 }
 
-void Calibration::evaluate5(const ByteString& reply) {
+void Calibration::evaluateKX3166(const ByteString& reply) {
     TResult res;
     m_session.buses().sbus.SBUS_ReadAndDecode(0, reply, 5, 70, res);
     if (res.Invalid && BUS_CodeIs(res.Value, BusCode::WrongAnswer)) {
@@ -74,7 +74,7 @@ void Calibration::evaluate5(const ByteString& reply) {
             StartSpeed = AssignedSpeed = TOOL_Round32(res.Value);
             MinSpeed = byteAt(res.Text, 1) * 100;
             MaxSpeed = byteAt(res.Text, 2) * 100;
-            Phase = PhaseStarting5;
+            Phase = PhaseStartingKX3166;
             TickCount = 0;
             if (view.wait) view.wait->SetStage(0);
             if (KX3166Module* m = m_session.moduleAs<KX3166Module>(dcKX3166)) {

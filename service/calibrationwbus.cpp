@@ -97,7 +97,7 @@ void Calibration::readSpeedAnswer(const ByteString& reply, TResult& res) {
     if (!res.Invalid) b.wbus.rejectUnlessEchoed(res, res.Text, 1, 2);
 }
 
-void Calibration::evaluate3(const ByteString& reply) {
+void Calibration::evaluateKX3117(const ByteString& reply) {
     WBusDialectS& s = m_session.buses().wbusS;
     TResult res;
     const TUSBREQ before = Req;
@@ -131,7 +131,7 @@ void Calibration::evaluate3(const ByteString& reply) {
         case StepStartHeating:
             s.WBUS_ReadAndDecodeS(reply, 0, 0x20, WBus::NO_SUB, res);
             if (res.Invalid) return fail(false);
-            Phase = PhaseStarting3;
+            Phase = PhaseStartingKX3117;
             if (view.wait) view.wait->SetStage(0);
             m_timer->start();
             Req.Step = USB_STEP_IDLE;
@@ -162,7 +162,7 @@ void Calibration::evaluate3(const ByteString& reply) {
                 }
                 AssignedSpeed = StartSpeed;
                 endWait(ResultOk);
-                Phase = PhaseAdjusting3;
+                Phase = PhaseAdjustingKX3117;
                 if (view.wait) view.wait->SetStage(2);
                 Req.Step = USB_STEP_IDLE;
             } else {

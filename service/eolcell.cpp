@@ -62,19 +62,19 @@ struct CellClass {
 
 using C = CellClass;
 
-// Index = device class.
-const CellClass kCellClasses[] = {
-    {},                                                      // dcNone
-    {C::WBusV, 255, 0, 0, 3, 3, C::KeepInArea},              // dcKX3090
-    {C::KLine, 255, 0, 0, 0, 4, C::KeepBelowCell},           // dcKX3024
-    {C::WBusS, 0xFFFF, 0, 0, 3, 3, C::NoKeeping},            // dcKX3117
-    {C::SBus, 0xFFFF, 151, 0, 4, 1, C::NoKeeping},           // dcKX3141
-    {C::SBus, C::FromAreaSize, 152, 1, 5, 1, C::NoKeeping},  // dcKX3166
+constexpr DeviceClassRow<CellClass> kCellClasses[] = {
+    {dcNone, {}},
+    {dcKX3090, {C::WBusV, 255, 0, 0, 3, 3, C::KeepInArea}},
+    {dcKX3024, {C::KLine, 255, 0, 0, 0, 4, C::KeepBelowCell}},
+    {dcKX3117, {C::WBusS, 0xFFFF, 0, 0, 3, 3, C::NoKeeping}},
+    {dcKX3141, {C::SBus, 0xFFFF, 151, 0, 4, 1, C::NoKeeping}},
+    {dcKX3166, {C::SBus, C::FromAreaSize, 152, 1, 5, 1, C::NoKeeping}},
+    {dcLoader, {}},
 };
+static_assert(DEVICE_RowPerClass(kCellClasses));
 
-const CellClass& cellClass(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kCellClasses / sizeof kCellClasses[0];
-    return deviceClass < n ? kCellClasses[deviceClass] : kCellClasses[dcNone];
+const CellClass& cellClass(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kCellClasses, deviceClass);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void EolCellService::SetLinkState(bool adapterReady) {
     }
 }
 
-void EolCellService::SetDeviceClass(uint8_t deviceClass) {
+void EolCellService::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == DeviceClass) return;
     DeviceClass = deviceClass;
     if (!LinkUp) return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "deviceclass.h"
 #include "dialoghelpers.h"
 #include "requestclient.h"
 
@@ -36,7 +37,7 @@ public:
     EolCellService(MainEngine& engine, BusLayers& buses, EolCellControls controls);
 
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
     void EnableControls(bool enabled);
     void ShowAddress();
     void ShowNewValue();
@@ -57,7 +58,7 @@ public:
     bool Running() const { return Req.Step != USB_STEP_IDLE || Req.Active; }
 
     TUSBREQ Req;
-    uint8_t DeviceClass = 0;
+    TDeviceClass DeviceClass = dcNone;
     bool LinkUp = false;
     int32_t Address = -1;
     int32_t MaxAddress = 255;
@@ -77,7 +78,7 @@ private:
     // the values it started from, so that writing the cell again keeps the sum right.
     struct InterruptedWrite {
         bool valid = false;
-        uint8_t deviceClass = 0;
+        TDeviceClass deviceClass = dcNone;
         int32_t address = -1, oldValue = -1, oldChecksum = -1, newChecksum = -1;
     };
 

@@ -7,7 +7,7 @@
 
 #define CTX "TDS_EOL_RW_Form"
 
-void EolGrid::ItemsToGridData(const TEolParamSet& set, uint8_t deviceClass,
+void EolGrid::ItemsToGridData(const TEolParamSet& set, TDeviceClass deviceClass,
                               const EolClassRules& rules) {
     m_set = &set;
     m_deviceClass = deviceClass;
@@ -58,7 +58,10 @@ std::vector<int32_t> EolGrid::UpdateChecksums() {
             keepArea(r.CsStart1, r.CsEnd1, r.CsPos1, 2, written);
             keepArea(r.CsStart2, r.CsEnd2, r.CsPos2, 2, written);
             break;
-        default:
+        case dcKX3141:
+        case dcKX3166:
+        case dcNone:
+        case dcLoader:
             break;
     }
     return written;

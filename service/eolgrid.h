@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deviceclass.h"
 #include "eolset.h"
 #include "ports.h"
 
@@ -14,7 +15,8 @@ public:
     static constexpr int Columns = 17;  // the address column, then 00..0F
 
     // Copies the set in (cells not in the set hold 0), then keeps the checksums of the class.
-    void ItemsToGridData(const TEolParamSet& set, uint8_t deviceClass, const EolClassRules& rules);
+    void ItemsToGridData(const TEolParamSet& set, TDeviceClass deviceClass,
+                         const EolClassRules& rules);
     // Every item of the set takes the value of its cell.
     void GridDataToItems(TEolParamSet& set) const;
     // Recomputes the checksum cells; returns the addresses written. An area is left alone when
@@ -48,6 +50,6 @@ private:
                   std::vector<int32_t>& written);
 
     const TEolParamSet* m_set = nullptr;  // the set being edited (for the editable cells)
-    uint8_t m_deviceClass = 0;
+    TDeviceClass m_deviceClass = dcNone;
     EolClassRules m_rules;
 };

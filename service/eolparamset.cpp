@@ -33,24 +33,25 @@ ByteString partlyWritten(const ByteString& firstLine) {
 using T = EolTransferClass;
 using S = EolParamSetService;
 
-// Index = device class. Per class: the way, the highest address (the K-Line unit takes one
-// address byte), the longest run, the S-Bus message, its memory area and the read answer's
-// minimum length, whether the unit reads past its end, the block mode's bus timing and the
-// exit a failed block read or write takes.
-const EolTransferClass kTransfer[] = {
-    {},                                                                      // dcNone
-    {T::WBusV, 0xFFFF, 1, 0, 0, 0, false, {5, 20, 500}, S::FailUnit},        // dcKX3090
-    {T::KLine, 255, 1, 0, 0, 0, false, {0, 0, 0}, 0},                        // dcKX3024
-    {T::WBusS, 0xFFFF, 16, 0, 0, 0, false, {20, 100, 750}, S::FailSession},  // dcKX3117
-    {T::SBus, 0xFFFF, 8, 151, 0, 4, true, {0, 0, 0}, 0},                     // dcKX3141
-    {T::SBus, 0xFFFF, 120, 152, 1, 5, false, {0, 0, 0}, 0},                  // dcKX3166
+// Per class: the way, the highest address (the K-Line unit takes one address byte), the longest
+// run, the S-Bus message, its memory area and the read answer's minimum length, whether the unit
+// reads past its end, the block mode's bus timing and the exit a failed block read or write
+// takes.
+constexpr DeviceClassRow<EolTransferClass> kTransfer[] = {
+    {dcNone, {}},
+    {dcKX3090, {T::WBusV, 0xFFFF, 1, 0, 0, 0, false, {5, 20, 500}, S::FailUnit}},
+    {dcKX3024, {T::KLine, 255, 1, 0, 0, 0, false, {0, 0, 0}, 0}},
+    {dcKX3117, {T::WBusS, 0xFFFF, 16, 0, 0, 0, false, {20, 100, 750}, S::FailSession}},
+    {dcKX3141, {T::SBus, 0xFFFF, 8, 151, 0, 4, true, {0, 0, 0}, 0}},
+    {dcKX3166, {T::SBus, 0xFFFF, 120, 152, 1, 5, false, {0, 0, 0}, 0}},
+    {dcLoader, {}},
 };
+static_assert(DEVICE_RowPerClass(kTransfer));
 
 }  // namespace
 
-const EolTransferClass& EOL_TransferClass(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kTransfer / sizeof kTransfer[0];
-    return deviceClass < n ? kTransfer[deviceClass] : kTransfer[dcNone];
+const EolTransferClass& EOL_TransferClass(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kTransfer, deviceClass);
 }
 
 EolParamSetService::EolParamSetService(EolParamSetPorts ports) : m_ports(std::move(ports)) {
@@ -117,7 +118,7 @@ void EolParamSetService::SetLinkState(bool adapterReady) {
     if (m_view) m_view->enableProgram(false);
 }
 
-void EolParamSetService::SetDeviceClass(uint8_t deviceClass) {
+void EolParamSetService::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == DeviceClass) return;
     DeviceClass = deviceClass;
     if (!LinkUp) return;

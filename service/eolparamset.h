@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "deviceclass.h"
 #include "eolgrid.h"
 #include "eolset.h"
 #include "requestclient.h"
@@ -51,7 +52,7 @@ struct EolTransferClass {
 };
 
 // The transfer of a device class; a class without one gives the description of NoWay.
-const EolTransferClass& EOL_TransferClass(uint8_t deviceClass);
+const EolTransferClass& EOL_TransferClass(TDeviceClass deviceClass);
 
 // What the window does for the logic: the modal editor and its program button.
 class IEolEditorView {
@@ -131,7 +132,7 @@ public:
 
     // ---- state hooks of the main window's broadcast ----
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
 
     // ---- request client ----
     bool NextRequest() override;
@@ -143,7 +144,7 @@ public:
     EolBuffer Buffer;
     EolGrid Grid;
     EolClassRules Rules;
-    uint8_t DeviceClass = 0;
+    TDeviceClass DeviceClass = dcNone;
     bool LinkUp = false;
     bool Busy = false;
     int FilterIndex = 1;

@@ -33,7 +33,7 @@ bool TEolParamSet::HasAddr(int32_t address) const {
     return address >= 0 && address < AddressLimit && m_present[static_cast<size_t>(address)] > 0;
 }
 
-void EOL_SetClassRules(uint8_t deviceClass, const EolAreaInfo& a, EolClassRules& r) {
+void EOL_SetClassRules(TDeviceClass deviceClass, const EolAreaInfo& a, EolClassRules& r) {
     switch (deviceClass) {
         case dcKX3090:
             r = EolClassRules{0, 255, a.A[1], a.B[1], a.C[1], 0, 0, -1};
@@ -53,7 +53,8 @@ void EOL_SetClassRules(uint8_t deviceClass, const EolAreaInfo& a, EolClassRules&
             r = EolClassRules{0, a.SBusSize1 <= 0 ? a.SBusSize1 : a.SBusSize1 - 1, 0, 0, 0, 0, 0,
                               0};
             break;
-        default:
+        case dcNone:
+        case dcLoader:
             break;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deviceclass.h"
 #include "records.h"
 
 // One cell of a set.
@@ -57,8 +58,8 @@ struct EolAreaInfo {
     int32_t SBusSize1 = 0;
 };
 
-// The rules of a device class 1..5; another class leaves `rules` as it is.
-void EOL_SetClassRules(uint8_t deviceClass, const EolAreaInfo& areas, EolClassRules& rules);
+// The rules of a heater's class; dcNone and the boot loader leave `rules` as it is.
+void EOL_SetClassRules(TDeviceClass deviceClass, const EolAreaInfo& areas, EolClassRules& rules);
 
 // The unsigned 16-bit sum of cells first..last (inclusive); 0 when last < first. Cells
 // outside the data count as absent.

@@ -6,31 +6,30 @@
 
 namespace {
 
-constexpr int32_t Class3EraseProgress = 70;  // seven erased ranges, ten steps each
+constexpr int32_t KX3117EraseProgress = 70;  // seven erased ranges, ten steps each
 
 using F = FlashClass;
 
-// Index = device class. Per class: the way, the block layout, the image's address range,
-// whether it needs the special block, the extra progress and whether the unit leaves its
-// application first.
-const FlashClass kFlashClasses[] = {
-    {},                                                                               // dcNone
-    {},                                                                               // dcKX3090
-    {},                                                                               // dcKX3024
-    {F::WBusMemory, {128, 0xFF}, 0xE000, 0x3FFFF, true, Class3EraseProgress, false},  // dcKX3117
-    {},                                                                               // dcKX3141
-    {F::SBusBootLoader, {64, 0x00}, 0x10000, 0, false, 0, true},                      // dcKX3166
-    {F::SBusBootLoader, {64, 0x00}, 0x10000, 0, false, 0, false},                     // dcLoader
+// Per class: the way, the block layout, the image's address range, whether it needs the special
+// block, the extra progress and whether the unit leaves its application first.
+constexpr DeviceClassRow<FlashClass> kFlashClasses[] = {
+    {dcNone, {}},
+    {dcKX3090, {}},
+    {dcKX3024, {}},
+    {dcKX3117, {F::WBusMemory, {128, 0xFF}, 0xE000, 0x3FFFF, true, KX3117EraseProgress, false}},
+    {dcKX3141, {}},
+    {dcKX3166, {F::SBusBootLoader, {64, 0x00}, 0x10000, 0, false, 0, true}},
+    {dcLoader, {F::SBusBootLoader, {64, 0x00}, 0x10000, 0, false, 0, false}},
 };
+static_assert(DEVICE_RowPerClass(kFlashClasses));
 
 }  // namespace
 
-const FlashClass& FLASH_Class(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kFlashClasses / sizeof kFlashClasses[0];
-    return deviceClass < n ? kFlashClasses[deviceClass] : kFlashClasses[dcNone];
+const FlashClass& FLASH_Class(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kFlashClasses, deviceClass);
 }
 
-FlashBlockLayout FLASH_BlockLayout(uint8_t deviceClass) {
+FlashBlockLayout FLASH_BlockLayout(TDeviceClass deviceClass) {
     return FLASH_Class(deviceClass).layout;
 }
 
@@ -59,7 +58,8 @@ size_t FlashImage::FLASH_AddBlock(uint32_t address, uint32_t size, uint8_t fill)
     return m_blocks.size() - 1;
 }
 
-void FlashImage::FLASH_StoreBytes(uint8_t deviceClass, uint32_t address, const ByteString& bytes) {
+void FlashImage::FLASH_StoreBytes(TDeviceClass deviceClass, uint32_t address,
+                                  const ByteString& bytes) {
     const FlashBlockLayout layout = FLASH_BlockLayout(deviceClass);
     size_t done = 0;
     uint64_t at = address;
@@ -99,7 +99,7 @@ const FlashBlock* FlashImage::specialBlock() const {
     return b && b->end >= SpecialLast ? b : nullptr;
 }
 
-bool FLASH_CheckRange(uint8_t deviceClass, const FlashImage& image, int32_t& progressMaximum) {
+bool FLASH_CheckRange(TDeviceClass deviceClass, const FlashImage& image, int32_t& progressMaximum) {
     const FlashClass& fc = FLASH_Class(deviceClass);
     if (fc.way == FlashClass::NoProgramming) {
         progressMaximum = 0;

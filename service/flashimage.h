@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "deviceclass.h"
 #include "records.h"
 
 struct FlashBlock {
@@ -44,9 +45,9 @@ struct FlashClass {
     bool leavesApplication = false;
 };
 // The programming of a device class; a class without one gives that of NoProgramming.
-const FlashClass& FLASH_Class(uint8_t deviceClass);
+const FlashClass& FLASH_Class(TDeviceClass deviceClass);
 
-FlashBlockLayout FLASH_BlockLayout(uint8_t deviceClass);
+FlashBlockLayout FLASH_BlockLayout(TDeviceClass deviceClass);
 
 class FlashImage {
 public:
@@ -60,7 +61,7 @@ public:
     // Appends the block that holds the address; returns its index.
     size_t FLASH_AddBlock(uint32_t address, uint32_t size, uint8_t fill);
     // Writes the bytes from the address on, into as many blocks as they reach.
-    void FLASH_StoreBytes(uint8_t deviceClass, uint32_t address, const ByteString& bytes);
+    void FLASH_StoreBytes(TDeviceClass deviceClass, uint32_t address, const ByteString& bytes);
     // The first min(last - address + 1, 64) bytes of the block that starts at the address;
     // 64 zero bytes where the image has no such block (a gap).
     ByteString FLASH_GetChunk(int64_t address, int64_t last) const;
@@ -88,4 +89,4 @@ private:
 //   classes 5, 6  blocks; from 0x10000
 //   others        never (maximum 0)
 // An image without blocks fits no class.
-bool FLASH_CheckRange(uint8_t deviceClass, const FlashImage& image, int32_t& progressMaximum);
+bool FLASH_CheckRange(TDeviceClass deviceClass, const FlashImage& image, int32_t& progressMaximum);

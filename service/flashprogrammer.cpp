@@ -134,12 +134,12 @@ bool FlashProgrammer::FLASH_ParseS19() {
     return false;
 }
 
-bool FlashProgrammer::FLASH_CheckRange(uint8_t deviceClass) {
+bool FlashProgrammer::FLASH_CheckRange(TDeviceClass deviceClass) {
     m_progress = 0;
     return ::FLASH_CheckRange(deviceClass, m_image, m_progressMax);
 }
 
-void FlashProgrammer::FLASH_PrepareStamp(uint8_t deviceClass) {
+void FlashProgrammer::FLASH_PrepareStamp(TDeviceClass deviceClass) {
     m_negatives = 0;
     m_failure = NoFailure;
     m_progress = 0;
@@ -224,7 +224,7 @@ void FlashProgrammer::SetLinkState(bool adapterReady) {
     }
 }
 
-void FlashProgrammer::SetDeviceClass(uint8_t deviceClass) {
+void FlashProgrammer::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_lastDeviceClass) return;
     m_lastDeviceClass = deviceClass;
     if (deviceClass == dcNone && m_transferRunning && !m_done)

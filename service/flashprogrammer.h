@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "deviceclass.h"
 #include "flashimage.h"
 #include "ports.h"
 #include "requestclient.h"
@@ -53,8 +54,8 @@ public:
     // The pieces of Execute, each showing its own message.
     bool FLASH_LoadFile(const ByteString& fileName);
     bool FLASH_ParseS19();
-    bool FLASH_CheckRange(uint8_t deviceClass);
-    void FLASH_PrepareStamp(uint8_t deviceClass);
+    bool FLASH_CheckRange(TDeviceClass deviceClass);
+    void FLASH_PrepareStamp(TDeviceClass deviceClass);
     void FLASH_Fail(int subCode);
     void FLASH_Finish();
 
@@ -64,7 +65,7 @@ public:
 
     // The main window's broadcasts and the diagnosis tick.
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
     void DiagTick();
 
     // ---- state, for the window and tests ----
@@ -137,5 +138,5 @@ private:
     bool m_transferRunning = false;
     int m_failure = NoFailure;
     bool m_lastAdapterReady = false;
-    uint8_t m_lastDeviceClass = 0;
+    TDeviceClass m_lastDeviceClass = dcNone;
 };

@@ -24,20 +24,20 @@ struct ClassAddresses {
     uint8_t highestAddress;
 };
 
-// Index = device class (dcNone has no bus).
-const ClassAddresses kAddresses[] = {
-    {Bus::None, "", 0, "", 0, "", 0},                                          // dcNone
-    {Bus::WBus, "0F", 0x0F, "04", 0x04, "50 07 (Hex)", 0x0F},                  // dcKX3090
-    {Bus::KLine, "F1", 0xF1, "9D", 0x9D, "22 1D 02 FF FF FF FF (Hex)", 0xFF},  // dcKX3024
-    {Bus::WBus, "0F", 0x0F, "04", 0x04, "50 07 (Hex)", 0x0F},                  // dcKX3117
-    {Bus::SBus, "01", 0x01, "07", 0x07, "14 (Hex)", 0xFF},                     // dcKX3141
-    {Bus::SBus, "01", 0x01, "07", 0x07, "14 (Hex)", 0xFF},                     // dcKX3166
-    {Bus::SBus, "01", 0x01, "03", 0x03, "14 (Hex)", 0xFF},                     // dcLoader
+// The bus and addresses of each class (dcNone has no bus).
+constexpr DeviceClassRow<ClassAddresses> kAddresses[] = {
+    {dcNone, {Bus::None, "", 0, "", 0, "", 0}},
+    {dcKX3090, {Bus::WBus, "0F", 0x0F, "04", 0x04, "50 07 (Hex)", 0x0F}},
+    {dcKX3024, {Bus::KLine, "F1", 0xF1, "9D", 0x9D, "22 1D 02 FF FF FF FF (Hex)", 0xFF}},
+    {dcKX3117, {Bus::WBus, "0F", 0x0F, "04", 0x04, "50 07 (Hex)", 0x0F}},
+    {dcKX3141, {Bus::SBus, "01", 0x01, "07", 0x07, "14 (Hex)", 0xFF}},
+    {dcKX3166, {Bus::SBus, "01", 0x01, "07", 0x07, "14 (Hex)", 0xFF}},
+    {dcLoader, {Bus::SBus, "01", 0x01, "03", 0x03, "14 (Hex)", 0xFF}},
 };
-constexpr size_t ClassCount = sizeof kAddresses / sizeof kAddresses[0];
+static_assert(DEVICE_RowPerClass(kAddresses));
 
-Bus busOf(uint8_t deviceClass) {
-    return deviceClass < ClassCount ? kAddresses[deviceClass].bus : Bus::None;
+Bus busOf(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kAddresses, deviceClass).bus;
 }
 
 // Every typed K-Line telegram goes out with this format byte, whatever its length.
@@ -60,7 +60,7 @@ void FreeTelegram::SetLinkState(bool adapterReady) {
     clearHistory();
 }
 
-void FreeTelegram::SetDeviceClass(uint8_t deviceClass) {
+void FreeTelegram::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_deviceClass) return;
     m_deviceClass = deviceClass;
     if (!m_adapterReady) return;
@@ -70,9 +70,7 @@ void FreeTelegram::SetDeviceClass(uint8_t deviceClass) {
         return;
     }
     TELE_EnableControls(true);
-    // A class with no bus of its own: the addresses stay as they are.
-    if (deviceClass >= ClassCount) return;
-    const ClassAddresses& a = kAddresses[deviceClass];
+    const ClassAddresses& a = DEVICE_Facts(kAddresses, deviceClass);
     m_view.sourceEdit().setText(a.sourceText);
     m_source = a.source;
     m_view.targetEdit().setText(a.targetText);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "buslayers.h"
+#include "deviceclass.h"
 #include "dialoghelpers.h"
 #include "mainengine.h"
 #include "requestclient.h"
@@ -46,7 +47,7 @@ public:
     // Broadcast hooks; each acts only on a change. Without the adapter, or without a session
     // (class 0), the controls are disabled and the history is forgotten.
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
     void TELE_EnableControls(bool enabled);
 
     // "Senden": the typed text parsed; bad input gets its box and sends nothing, else the
@@ -60,7 +61,7 @@ public:
     bool EvaluateReply(uint8_t status, const ByteString& reply) override;
 
     bool HeldAdapterReady() const { return m_adapterReady; }
-    uint8_t HeldDeviceClass() const { return m_deviceClass; }
+    TDeviceClass HeldDeviceClass() const { return m_deviceClass; }
     const TUSBREQ& request() const { return m_req; }
     const ByteString& telegram() const { return m_telegram; }
     uint8_t source() const { return m_source; }
@@ -80,7 +81,7 @@ private:
     MainEngine& m_engine;
     BusLayers& m_buses;
     IFreeTelegramView& m_view;
-    uint8_t m_deviceClass = 0;
+    TDeviceClass m_deviceClass = dcNone;
     bool m_adapterReady = false;
     TUSBREQ m_req;
     ByteString m_telegram;

@@ -91,26 +91,27 @@ ByteString warningText() {
               "     Dadurch entsteht Brandgefahr und die Gefahr einer Umweltgefährdung.");
 }
 
-// Index = device class. Per class: whether it has the test and unplugs the sensor, the on
-// command (code, runtime, setpoint, width) and the captions of what that switches on.
-const KompPumpTest kPumpTests[] = {
-    {},                                      // dcNone
-    {},                                      // dcKX3090
-    {true, true, 9, 0, 0, false, {1, 9}},    // dcKX3024: motor and valve outputs
-    {true, false, 2, 20, -1, true, {2, 0}},  // dcKX3117
-    {},                                      // dcKX3141
-    {true, false, 8, 20, 0, true, {1, 9}},   // dcKX3166
+// Per class: whether it has the test and unplugs the sensor, the on command (code, runtime,
+// setpoint, width) and the captions of what that switches on.
+constexpr DeviceClassRow<KompPumpTest> kPumpTests[] = {
+    {dcNone, {}},
+    {dcKX3090, {}},
+    {dcKX3024, {true, true, 9, 0, 0, false, {1, 9}}},  // motor and valve outputs
+    {dcKX3117, {true, false, 2, 20, -1, true, {2, 0}}},
+    {dcKX3141, {}},
+    {dcKX3166, {true, false, 8, 20, 0, true, {1, 9}}},
+    {dcLoader, {}},
 };
+static_assert(DEVICE_RowPerClass(kPumpTests));
 
 }  // namespace
 
-const KompPumpTest& KOMP_PumpTest(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kPumpTests / sizeof kPumpTests[0];
-    return deviceClass < n ? kPumpTests[deviceClass] : kPumpTests[dcNone];
+const KompPumpTest& KOMP_PumpTest(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kPumpTests, deviceClass);
 }
 
-void KompTest::KOMP_PumpPressureTest(uint8_t variant) {
-    const KompPumpTest& p = KOMP_PumpTest(variant);
+void KompTest::KOMP_PumpPressureTest(TDeviceClass deviceClass) {
+    const KompPumpTest& p = KOMP_PumpTest(deviceClass);
     if (!p.runs) return;
     if (!KOMP_CheckLink()) return;
     if (m_engine.PumpTestDone) {

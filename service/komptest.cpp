@@ -27,7 +27,7 @@ bool inWindow(const DataPointTable& dp, const char* key, long double low, long d
 
 KompTest::KompTest(DiagSession& session) : m_session(session), m_engine(session.engine()) {
     m_engine.clients().setClient(ClientSlot::ComponentTest, this);
-    m_session.views.ComponentTestSetOperatingState = [this](uint8_t c, int32_t s) {
+    m_session.views.ComponentTestSetOperatingState = [this](TDeviceClass c, int32_t s) {
         SetOperatingState(c, s);
     };
     m_session.views.ComponentTestDiagTick = [this] { DiagTick(); };
@@ -39,8 +39,8 @@ KompTest::~KompTest() {
     m_session.views.ComponentTestDiagTick = nullptr;
 }
 
-ByteString KompTest::notPossibleText(uint8_t deviceClass) {
-    const KompClass& c = classOf(deviceClass & 0x7F);
+ByteString KompTest::notPossibleText(TDeviceClass deviceClass) {
+    const KompClass& c = classOf(deviceClass);
     // What the test needs: the states that allow it, by the class's own names where it has
     // them (the overview shows the same names).
     ByteString needed;
@@ -95,7 +95,7 @@ void KompTest::SetLinkState(bool adapterReady) {
     }
 }
 
-void KompTest::SetDeviceClass(uint8_t deviceClass) {
+void KompTest::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == HeldDeviceClass) return;
     if (deviceClass == dcNone)
         linkGone();
@@ -109,8 +109,8 @@ void KompTest::SetDeviceClass(uint8_t deviceClass) {
         disable();
 }
 
-void KompTest::SetOperatingState(uint8_t deviceClass, int32_t state) {
-    const KompClass& c = classOf(deviceClass & 0x7F);
+void KompTest::SetOperatingState(TDeviceClass deviceClass, int32_t state) {
+    const KompClass& c = classOf(deviceClass);
     if (c.allowedCount == 0) {
         TestAllowed = true;
         KOMP_EnableAll(false);
@@ -252,7 +252,7 @@ bool KompTest::KOMP_CheckLink() {
 }
 
 void KompTest::KOMP_Switch(bool start, bool closing) {
-    const uint8_t cls = deviceClass();
+    const TDeviceClass cls = deviceClass();
     const KompClass& c = classOf(cls);
     if (!start) {
         KOMP_SetCommand(0, 0, closing, 0, c.wideSetpoint);

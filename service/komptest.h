@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "deviceclass.h"
 #include "dialoghelpers.h"
 #include "records.h"
 #include "requestclient.h"
@@ -67,7 +68,7 @@ struct KompPumpTest {
     int onLabels[2] = {1, 9};
 };
 // The pump pressure test of a device class; a class without one gives runs false.
-const KompPumpTest& KOMP_PumpTest(uint8_t deviceClass);
+const KompPumpTest& KOMP_PumpTest(TDeviceClass deviceClass);
 
 class KompTest : public IRequestClient {
 public:
@@ -103,8 +104,8 @@ public:
 
     // ---- broadcasts ----
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
-    void SetOperatingState(uint8_t deviceClass, int32_t state);
+    void SetDeviceClass(TDeviceClass deviceClass);
+    void SetOperatingState(TDeviceClass deviceClass, int32_t state);
 
     // ---- the main window's entries ----
     int ExecuteWithTestPlug();
@@ -139,7 +140,7 @@ public:
     void KOMP_ShowSetpoint(long double x);
     void KOMP_ShowRuntime(int32_t n);
     bool KOMP_TestPlugPresent() const;
-    void KOMP_PumpPressureTest(uint8_t variant);
+    void KOMP_PumpPressureTest(TDeviceClass deviceClass);
 
     // ---- what the window shows ----
     const KompRadio& radio(int tag) const { return m_radios[validTag(tag) ? tag : 0]; }
@@ -150,7 +151,7 @@ public:
 
     // ---- fields ----
     bool HeldAdapterReady = false;
-    uint8_t HeldDeviceClass = 0;
+    TDeviceClass HeldDeviceClass = dcNone;
     bool TestAllowed = false;
     TUSBREQ KompReq;
     int32_t SelectedEntry = 1;
@@ -164,7 +165,7 @@ public:
 
     // The texts the window and the pump pressure test show. The refusal names the states that
     // allow the test in the connected class.
-    static ByteString notPossibleText(uint8_t deviceClass);
+    static ByteString notPossibleText(TDeviceClass deviceClass);
     static ByteString testPlugText();
 
     // What the program switched on and has not seen switched off again: the caption label of
@@ -174,7 +175,7 @@ public:
 private:
     static bool validTag(int tag) { return tag >= 1 && tag <= RadioCount; }
     // The device class byte without its top bit.
-    uint8_t deviceClass() const { return HeldDeviceClass & 0x7F; }
+    TDeviceClass deviceClass() const { return HeldDeviceClass; }
     // The radio of the pump pressure test in the class's list (0: none).
     int pumpTestRadio() const;
     int box(MsgKind kind, const ByteString& text, int buttons, int helpContext = 0);

@@ -53,30 +53,30 @@ const char* kompCaption(int n) {
 namespace {
 
 // clang-format off
-const Row kClass1[] = {
+const Row kKX3090[] = {
     {1, 1, Setpoint::Fixed100, false, false}, {4, 4, Setpoint::Fixed100, false, false},
     {8, 8, Setpoint::None, false, false},     {9, 9, Setpoint::None, false, false},
     {10, 10, Setpoint::None, false, false},   {14, 14, Setpoint::None, false, false},
 };
-const Row kClass2[] = {
+const Row kKX3024[] = {
     {8, 1, Setpoint::None, false, false},  {1, 2, Setpoint::None, false, false},
     {4, 3, Setpoint::None, false, false},  {10, 4, Setpoint::None, false, false},
     {14, 5, Setpoint::None, false, false}, {15, 6, Setpoint::None, false, false},
     {9, 8, Setpoint::None, false, false},  {17, 9, Setpoint::None, true, false},
 };
-const Row kClass3[] = {
+const Row kKX3117[] = {
     {1, 1, Setpoint::Editable, false, false}, {4, 4, Setpoint::None, false, false},
     {8, 8, Setpoint::None, false, false},     {9, 9, Setpoint::OneByte3, false, false},
     {18, 15, Setpoint::None, false, false},   {10, 10, Setpoint::None, false, false},
     {14, 14, Setpoint::None, false, false},   {17, 0, Setpoint::None, true, false},
 };
-const Row kClass4[] = {
+const Row kKX3141[] = {
     {1, 1, Setpoint::None, false, false},  {4, 2, Setpoint::None, false, false},
     {26, 3, Setpoint::None, false, false}, {23, 4, Setpoint::None, false, true},
     {24, 5, Setpoint::None, false, true},  {25, 7, Setpoint::None, false, false},
     {22, 8, Setpoint::None, false, false}, {10, 6, Setpoint::None, false, false},
 };
-const Row kClass5[] = {
+const Row kKX3166[] = {
     {1, 1, Setpoint::Editable, false, false}, {27, 3, Setpoint::None, false, false},
     {8, 2, Setpoint::None, false, false},     {9, 4, Setpoint::None, false, false},
     {10, 5, Setpoint::None, false, false},    {14, 6, Setpoint::None, false, false},
@@ -91,40 +91,40 @@ constexpr int count(const Row (&)[N]) {
 
 using K = KompClass;
 
-// Index = device class. Per class: the way, the component list, the runtime entry and its
-// default, the setpoint's maximum, doubling, value for none and width, the allowed states
-// and the test plug's window.
+// Per class: the way, the component list, the runtime entry and its default, the setpoint's
+// maximum, doubling, value for none and width, the allowed states and the test plug's window.
 // clang-format off
-const KompClass kClasses[] = {
-    {},  // dcNone
-    {K::WBus, kClass1, count(kClass1), true, 10, 0, true, -1, true,  // dcKX3090
-     true, {0x04, 0x16}, 2, nullptr, 0, 0},
-    {K::KLine, kClass2, count(kClass2), false, -1, 0, false, 0, false,  // dcKX3024
-     false, {0, 0x30, 0x31}, 3, nullptr, 0, 0},
-    {K::WBus, kClass3, count(kClass3), true, 10, 7500, true, -1, true,  // dcKX3117
-     true, {0x01, 0x03}, 2, "BETTEMPUEH", 100, 110},
-    {K::SBus, kClass4, count(kClass4), true, 20, 0, false, -1, true,  // dcKX3141
-     true, {0x01, 0x06}, 2, nullptr, 0, 0, KX3141_StateText},
-    {K::SBusCounted, kClass5, count(kClass5), true, 10, 7000, false, 0, true,  // dcKX3166
-     false, {0, 2, 5}, 3, "OVRTEMPUEHS", 95, 110},
+constexpr DeviceClassRow<KompClass> kClasses[] = {
+    {dcNone, {}},
+    {dcKX3090, {K::WBus, kKX3090, count(kKX3090), true, 10, 0, true, -1, true,
+                true, {0x04, 0x16}, 2, nullptr, 0, 0}},
+    {dcKX3024, {K::KLine, kKX3024, count(kKX3024), false, -1, 0, false, 0, false,
+                false, {0, 0x30, 0x31}, 3, nullptr, 0, 0}},
+    {dcKX3117, {K::WBus, kKX3117, count(kKX3117), true, 10, 7500, true, -1, true,
+                true, {0x01, 0x03}, 2, "BETTEMPUEH", 100, 110}},
+    {dcKX3141, {K::SBus, kKX3141, count(kKX3141), true, 20, 0, false, -1, true,
+                true, {0x01, 0x06}, 2, nullptr, 0, 0, KX3141_StateText}},
+    {dcKX3166, {K::SBusCounted, kKX3166, count(kKX3166), true, 10, 7000, false, 0, true,
+                false, {0, 2, 5}, 3, "OVRTEMPUEHS", 95, 110}},
+    {dcLoader, {}},
 };
+static_assert(DEVICE_RowPerClass(kClasses));
 // clang-format on
 
 }  // namespace
 
-const KompClass& classOf(uint8_t deviceClass) {
-    constexpr size_t n = sizeof kClasses / sizeof kClasses[0];
-    return deviceClass < n ? kClasses[deviceClass] : kClasses[dcNone];
+const KompClass& classOf(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kClasses, deviceClass);
 }
 
-int labelOf(uint8_t deviceClass, uint8_t code) {
+int labelOf(TDeviceClass deviceClass, uint8_t code) {
     const KompClass& c = classOf(deviceClass);
     for (int i = 0; i < c.count; ++i)
         if (c.rows[i].code == code && !c.rows[i].pumpTest) return c.rows[i].komp;
     return 0;
 }
 
-const Row* rowOf(uint8_t deviceClass, int radio) {
+const Row* rowOf(TDeviceClass deviceClass, int radio) {
     const KompClass& c = classOf(deviceClass);
     return radio >= 1 && radio <= c.count ? &c.rows[radio - 1] : nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "records.h"
 
 namespace KompTables {
@@ -70,11 +71,11 @@ struct KompClass {
     bool unitEndsRuntime() const { return way == WBus || way == SBus; }
 };
 
-// The facts of a device class; a number outside the list gives those of dcNone (no test).
-const KompClass& classOf(uint8_t deviceClass);
+// The facts of a device class; dcNone and the boot loader have no test.
+const KompClass& classOf(TDeviceClass deviceClass);
 // The caption label of a component code in a class's list (0: none).
-int labelOf(uint8_t deviceClass, uint8_t code);
+int labelOf(TDeviceClass deviceClass, uint8_t code);
 // The row of a radio (1-based) in a class's list; nullptr outside it.
-const Row* rowOf(uint8_t deviceClass, int radio);
+const Row* rowOf(TDeviceClass deviceClass, int radio);
 
 }  // namespace KompTables

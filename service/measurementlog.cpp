@@ -26,7 +26,7 @@ void MeasurementLog::SetLinkState(bool adapterReady) {
     PROT_Stop();
 }
 
-void MeasurementLog::SetDeviceClass(uint8_t deviceClass) {
+void MeasurementLog::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == HeldDeviceClass) return;
     HeldDeviceClass = deviceClass;
     if (!HeldAdapterReady) return;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "measurementlogfile.h"
 #include "ports.h"
 
@@ -41,7 +42,7 @@ public:
 
     // The state hooks of the main window's broadcast; each acts only on a change.
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
 
     // The start after the dialog's OK: opens (or creates) the file, writes the side file, the
     // header and starts the timer. false, after its message, when the file cannot be opened.
@@ -58,7 +59,7 @@ public:
     ITimer& PROTTimer() { return *m_timer; }
     const ByteString& openFileName() const { return m_fileName; }
 
-    uint8_t HeldDeviceClass = 0;
+    TDeviceClass HeldDeviceClass = dcNone;
     bool HeldAdapterReady = false;
     bool LogOpen = false;
     int32_t ColumnMode = LOG_TABS;

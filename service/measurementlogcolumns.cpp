@@ -43,7 +43,7 @@ constexpr LogColumn errorsHexDec(int count) {
 #define TXT(text) QT_TRANSLATE_NOOP("TPROT_START_Form", text)
 
 // clang-format off
-const LogColumn kClass1[] = {
+const LogColumn kKX3090[] = {
     kDate, kTime,
     fixed(8, R, TXT("UB [V]"), "OVRUB"),
     temp(12, R, utAxisWTS, "OVRTEMP"),
@@ -59,7 +59,7 @@ const LogColumn kClass1[] = {
     errorsHexDec(10),
 };
 
-const LogColumn kClass2[] = {
+const LogColumn kKX3024[] = {
     kDate, kTime,
     fixed(8, R, TXT("UB [V]"), "OVRUB"),
     caption(29, R, "OVRUTEMP"),
@@ -84,7 +84,7 @@ const LogColumn kClass2[] = {
     errors(7),
 };
 
-const LogColumn kClass3[] = {
+const LogColumn kKX3117[] = {
     kDate, kTime,
     fixed(8, R, TXT("UB [V]"), "OVRUB"),
     temp(12, R, utAxisWTS, "OVRTEMP"),
@@ -115,7 +115,7 @@ const LogColumn kClass3[] = {
     errorsHexDec(10),
 };
 
-const LogColumn kClass4[] = {
+const LogColumn kKX3141[] = {
     kDate, kTime,
     temp(12, R, utAxisWTS, "OVRTEMP"),
     temp(11, R, utAxisUEHS, "OVRTEMPUEHS"),
@@ -158,7 +158,7 @@ const LogColumn kClass4[] = {
     errors(10),
 };
 
-const LogColumn kClass5[] = {
+const LogColumn kKX3166[] = {
     kDate, kTime,
     fixed(8, R, TXT("UB [V]"), "OVRUB"),
     temp(12, R, utAxisWTS, "OVRTEMP"),
@@ -190,25 +190,20 @@ const LogColumn kClass5[] = {
 // clang-format on
 
 template <size_t N>
-LogColumnSet set(const LogColumn (&columns)[N]) {
+constexpr LogColumnSet set(const LogColumn (&columns)[N]) {
     return {columns, N};
 }
 
+// The columns of each class; none for dcNone and the boot loader.
+constexpr DeviceClassRow<LogColumnSet> kColumnSets[] = {
+    {dcNone, {nullptr, 0}},   {dcKX3090, set(kKX3090)}, {dcKX3024, set(kKX3024)},
+    {dcKX3117, set(kKX3117)}, {dcKX3141, set(kKX3141)}, {dcKX3166, set(kKX3166)},
+    {dcLoader, {nullptr, 0}},
+};
+static_assert(DEVICE_RowPerClass(kColumnSets));
+
 }  // namespace
 
-LogColumnSet PROT_Columns(uint8_t deviceClass) {
-    switch (deviceClass) {
-        case dcKX3090:
-            return set(kClass1);
-        case dcKX3024:
-            return set(kClass2);
-        case dcKX3117:
-            return set(kClass3);
-        case dcKX3141:
-            return set(kClass4);
-        case dcKX3166:
-            return set(kClass5);
-        default:
-            return {nullptr, 0};
-    }
+LogColumnSet PROT_Columns(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kColumnSets, deviceClass);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "unittexts.h"
 
 enum class LogHead : uint8_t {
@@ -38,5 +39,5 @@ struct LogColumnSet {
     size_t count;
 };
 
-// The columns of a class 1..5; no columns for any other class.
-LogColumnSet PROT_Columns(uint8_t deviceClass);
+// The columns of a heater's class; no columns for dcNone and the boot loader.
+LogColumnSet PROT_Columns(TDeviceClass deviceClass);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "records.h"
 
 // One reading of the clock, in local time. Each line is stamped from a single reading, so its
@@ -32,11 +33,12 @@ int32_t PROT_ColumnModeOf(const ByteString& name);
 // messung.log at 2026-03-09 14:05:07 -> messung_Zusammenfassung_2026_03_09_14-05-07.log.
 ByteString PROT_SideFileName(const ByteString& logName, const LogClockReading& at);
 
-// Builds the lines of a class (0..6) in a column mode from the data-point table. The texts are
+// Builds the lines of a class in a column mode from the data-point table. The texts are
 // Windows-1252 bytes without the line end; classes without columns give empty lines.
 class MeasurementLogLines {
 public:
-    MeasurementLogLines(const DataPointTable& dataPoints, uint8_t deviceClass, int32_t columnMode)
+    MeasurementLogLines(const DataPointTable& dataPoints, TDeviceClass deviceClass,
+                        int32_t columnMode)
         : m_dp(dataPoints), m_class(deviceClass), m_mode(columnMode) {}
 
     ByteString PROT_BuildHeader() const;
@@ -56,7 +58,7 @@ public:
 
 private:
     const DataPointTable& m_dp;
-    uint8_t m_class;
+    TDeviceClass m_class;
     int32_t m_mode;
 };
 

@@ -116,7 +116,7 @@ bool FLASH_CheckLineLengths(std::string_view text, ByteString& message) {
     return false;
 }
 
-bool FLASH_ParseS19(std::string_view text, uint8_t deviceClass, FlashImage& image,
+bool FLASH_ParseS19(std::string_view text, TDeviceClass deviceClass, FlashImage& image,
                     ByteString& message) {
     image.FLASH_ClearBlocks();
     message.clear();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "deviceclass.h"
 #include "flashimage.h"
 
 // The longest line a record can take: type, count and 255 byte pairs.
@@ -21,5 +22,5 @@ bool FLASH_CheckLineLengths(std::string_view text, ByteString& message);
 // Reads the file's text line by line (CR LF, LF or CR) into the image, laid out for the
 // device class. False with the message box text in `message` at the first bad record or the
 // first line longer than any record, or when the file holds no good data record.
-bool FLASH_ParseS19(std::string_view text, uint8_t deviceClass, FlashImage& image,
+bool FLASH_ParseS19(std::string_view text, TDeviceClass deviceClass, FlashImage& image,
                     ByteString& message);

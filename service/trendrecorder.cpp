@@ -28,19 +28,19 @@ void TrendRecorder::SetLinkState(bool adapterReady) {
     if (!adapterReady) TREND_Configure(false);
 }
 
-void TrendRecorder::SetDeviceClass(uint8_t deviceClass) {
+void TrendRecorder::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_heldDeviceClass) return;
     m_heldDeviceClass = deviceClass;
     if (m_heldAdapterReady) TREND_Configure(deviceClass != dcNone);
 }
 
 void TrendRecorder::TREND_Configure(bool active) {
-    const uint8_t cls = m_heldDeviceClass;
+    const TDeviceClass cls = m_heldDeviceClass;
     if (!active) {
         TREND_Clear();
         m_setup = TREND_Unconfigured();
         m_legendVisible = false;
-    } else if (cls >= dcKX3090 && cls <= dcKX3166) {
+    } else if (DEVICE_IsHeater(cls)) {
         TREND_Clear();
         m_setup = TREND_ClassSetup(cls, m_temperatureUnit ? m_temperatureUnit() : 0);
         m_legendVisible = true;
@@ -74,8 +74,8 @@ void TrendRecorder::TREND_ScrollTimeAxis() {
 
 void TrendRecorder::ShowValues() {
     if (!m_running) return;
-    const uint8_t cls = m_heldDeviceClass;
-    if (cls < dcKX3090 || cls > dcKX3166) return;
+    const TDeviceClass cls = m_heldDeviceClass;
+    if (!DEVICE_IsHeater(cls)) return;
     for (int series : TrendSampleOrder) {
         const ByteString& key = m_setup[static_cast<size_t>(series)].key;
         if (!key.empty()) TREND_SampleValue(series, key);

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "trendtables.h"
 
 class TrendRecorder {
@@ -37,7 +38,7 @@ public:
 
     // The main window's state hooks: each acts only when its value changes.
     void SetLinkState(bool adapterReady);
-    void SetDeviceClass(uint8_t deviceClass);
+    void SetDeviceClass(TDeviceClass deviceClass);
     // One point per sampled series of the held class, then the time axis follows.
     void ShowValues();
 
@@ -52,7 +53,7 @@ public:
     void ChartResize(int32_t width);
 
     bool HeldAdapterReady() const { return m_heldAdapterReady; }
-    uint8_t HeldDeviceClass() const { return m_heldDeviceClass; }
+    TDeviceClass HeldDeviceClass() const { return m_heldDeviceClass; }
     bool Running() const { return m_running; }
     double LastSampleTime() const { return m_lastSampleTime; }
     double WindowSpan() const { return m_windowSpan; }
@@ -73,7 +74,7 @@ private:
     std::function<int32_t()> m_temperatureUnit;
 
     bool m_heldAdapterReady = false;
-    uint8_t m_heldDeviceClass = 0;
+    TDeviceClass m_heldDeviceClass = dcNone;
     double m_lastSampleTime = 0;
     double m_windowSpan = 20;
     int m_timeIndex = 0;

@@ -43,13 +43,13 @@ const DigitalRow kKl61Row = {15, QT_TRANSLATE_NOOP(CTX, "Kl. 61"), Aqua, 16, 18,
 const DigitalRow kMvRow = {3, QT_TRANSLATE_NOOP(CTX, "MV"), Red, 19, 21, "OVRLMV"};
 const DigitalRow kBaRow = {4, QT_TRANSLATE_NOOP(CTX, "BA"), Lime, 25, 27, "OVRLBA"};
 
-const DigitalRow kClass1Rows[] = {
+const DigitalRow kKX3090Rows[] = {
     kZfgRow,
     {15, QT_TRANSLATE_NOOP(CTX, "Kl. 15"), Aqua,   16, 18, "OVRLKL15"},
     {3,  QT_TRANSLATE_NOOP(CTX, "MV"),     Red,    17, 19, "OVRLMV"},
     {4,  QT_TRANSLATE_NOOP(CTX, "FA"),     Orange, 21, 23, "OVRLFL"},
 };
-const DigitalRow kClass2Rows[] = {
+const DigitalRow kKX3024Rows[] = {
     kZfgRow,
     {15, QT_TRANSLATE_NOOP(CTX, "Kl. 61"), Aqua,   16, 18, "OVRLZUHI"},
     kMvRow,
@@ -58,14 +58,14 @@ const DigitalRow kClass2Rows[] = {
     {17, QT_TRANSLATE_NOOP(CTX, "SPAR2"),  Purple, 28, 30, nullptr},
     {5,  QT_TRANSLATE_NOOP(CTX, "FA"),     Orange, 29, 31, "OVRLFA"},
 };
-const DigitalRow kClass3Rows[] = {
+const DigitalRow kKX3117Rows[] = {
     kZfgRow, kKl61Row, kMvRow,
     {16, QT_TRANSLATE_NOOP(CTX, "SPAR1"),  Navy,   22, 24, "OVRLSPAR1"},
     kBaRow,
     {17, QT_TRANSLATE_NOOP(CTX, "SPAR2"),  Purple, 28, 30, "OVRLSPAR2"},
     {5,  QT_TRANSLATE_NOOP(CTX, "FA"),     Orange, 31, 33, "OVRLFL"},
 };
-const DigitalRow kClass4Rows[] = {
+const DigitalRow kKX3141Rows[] = {
     {2,  QT_TRANSLATE_NOOP(CTX, "MV1"),    Red,    13, 15, "OVRLMV1"},
     {15, QT_TRANSLATE_NOOP(CTX, "ZFM"),    Black,  16, 18, "OVRLZFM"},
     {3,  QT_TRANSLATE_NOOP(CTX, "MV2"),    Aqua,   19, 21, "OVRLMV2"},
@@ -73,7 +73,7 @@ const DigitalRow kClass4Rows[] = {
     kBaRow,
     {17, QT_TRANSLATE_NOOP(CTX, "Flamme"), Orange, 28, 30, "OVRLFLAZ"},
 };
-const DigitalRow kClass5Rows[] = {
+const DigitalRow kKX3166Rows[] = {
     kZfgRow, kKl61Row, kMvRow,
     {16, QT_TRANSLATE_NOOP(CTX, "SPAR"),   Navy,   22, 24, "OVRLSPAR"},
     kBaRow,
@@ -128,31 +128,28 @@ struct TrendClass {
     int32_t rightMarginFactor;
 };
 
-// Index = device class; the classes that have a chart.
-const TrendClass kTrendClasses[] = {
-    {},  // dcNone
-    {rowsOf(kClass1Rows), {nullptr, nullptr, nullptr, nullptr}, 28, Blower::Untitled, 50},
-    {rowsOf(kClass2Rows), {nullptr, "OVRUBG", "OVRTEMPUNT", "OVRTEMPOBE"}, 34, Blower::Voltage, 33},
-    {rowsOf(kClass3Rows),
-     {"BETTEMPUEH", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
-     36,
-     Blower::Speed,
-     30},
-    {rowsOf(kClass4Rows),
-     {"OVRTEMPUEHS", nullptr, "OVRTEMPUNT", "OVRTEMPOBE"},
-     34,
-     Blower::None,
-     50},
-    {rowsOf(kClass5Rows),
-     {"OVRTEMPUEHS", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
-     36,
-     Blower::Speed,
-     30},
+// The charts of the classes; none for dcNone and the boot loader.
+// clang-format off
+constexpr DeviceClassRow<TrendClass> kTrendClasses[] = {
+    {dcNone, {}},
+    {dcKX3090, {rowsOf(kKX3090Rows), {nullptr, nullptr, nullptr, nullptr},
+                28, Blower::Untitled, 50}},
+    {dcKX3024, {rowsOf(kKX3024Rows), {nullptr, "OVRUBG", "OVRTEMPUNT", "OVRTEMPOBE"},
+                34, Blower::Voltage, 33}},
+    {dcKX3117, {rowsOf(kKX3117Rows), {"BETTEMPUEH", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
+                36, Blower::Speed, 30}},
+    {dcKX3141, {rowsOf(kKX3141Rows), {"OVRTEMPUEHS", nullptr, "OVRTEMPUNT", "OVRTEMPOBE"},
+                34, Blower::None, 50}},
+    {dcKX3166, {rowsOf(kKX3166Rows), {"OVRTEMPUEHS", "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"},
+                36, Blower::Speed, 30}},
+    {dcLoader, {}},
 };
+// clang-format on
+static_assert(DEVICE_RowPerClass(kTrendClasses));
 
 // The chart of a class; nullptr for a class without one (none, the boot loader).
-const TrendClass* trendClass(uint8_t cls) {
-    return cls >= dcKX3090 && cls <= dcKX3166 ? &kTrendClasses[cls] : nullptr;
+const TrendClass* trendClass(TDeviceClass cls) {
+    return DEVICE_IsHeater(cls) ? &DEVICE_Facts(kTrendClasses, cls) : nullptr;
 }
 
 ByteString withUnit(const char* title, const ByteString& unit) {
@@ -248,7 +245,7 @@ TrendSetup TREND_Unconfigured() {
     return s;
 }
 
-TrendSetup TREND_ClassSetup(uint8_t cls, int32_t temperatureUnit) {
+TrendSetup TREND_ClassSetup(TDeviceClass cls, int32_t temperatureUnit) {
     TrendSetup s = TREND_Unconfigured();
     // An on/off series a class does not use keeps its band, hidden and never sampled.
     s[16].bandStart = 22, s[16].bandEnd = 24;
@@ -262,7 +259,7 @@ TrendSetup TREND_ClassSetup(uint8_t cls, int32_t temperatureUnit) {
     return s;
 }
 
-int32_t TREND_RightMarginFactor(uint8_t cls) {
+int32_t TREND_RightMarginFactor(TDeviceClass cls) {
     const TrendClass* tc = trendClass(cls);
     return tc ? tc->rightMarginFactor : 95;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "deviceclass.h"
 #include "records.h"
 
 constexpr int TrendSeriesCount = 18;
@@ -45,11 +46,11 @@ int TREND_MinorTicks(int series);
 
 // Every series as it is while no class is shown: hidden axes, no titles, nothing sampled.
 TrendSetup TREND_Unconfigured();
-// The series of a class 1..5 (any other class: unconfigured), temperatures in the given unit
-// (0 Celsius, 1 Fahrenheit).
-TrendSetup TREND_ClassSetup(uint8_t deviceClass, int32_t temperatureUnit);
+// The series of a heater's class (dcNone and the boot loader: unconfigured), temperatures in the
+// given unit (0 Celsius, 1 Fahrenheit).
+TrendSetup TREND_ClassSetup(TDeviceClass deviceClass, int32_t temperatureUnit);
 // The right margin of the plot, as the factor of the margin computation, per class.
-int32_t TREND_RightMarginFactor(uint8_t deviceClass);
+int32_t TREND_RightMarginFactor(TDeviceClass deviceClass);
 
 // The visible time window by the index of the time-base list: span in seconds and the text
 // shown in the time axis title. Any other index gives 20 s and an empty text.

@@ -69,7 +69,7 @@ public:
     void LogLine(uint32_t colour, const ByteString& text) override {
         if (target) target->LogLine(colour, text);
     }
-    void LogStateChange(uint8_t deviceClass, int32_t oldState, int32_t newState) override {
+    void LogStateChange(TDeviceClass deviceClass, int32_t oldState, int32_t newState) override {
         if (target) target->LogStateChange(deviceClass, oldState, newState);
     }
     ITelegramLog* target = nullptr;
@@ -330,7 +330,7 @@ TEXTRA_FLASH_Form* TMAIN_Form::createFlash() {
 
 void TMAIN_Form::wireHooks() {
     static_cast<ForwardingLog*>(m_logForward.get())->target = m_prot;
-    m_prot->setStateTextHook([](uint8_t deviceClass, int32_t state) -> ByteString {
+    m_prot->setStateTextHook([](TDeviceClass deviceClass, int32_t state) -> ByteString {
         switch (deviceClass) {
             case dcKX3090:
                 return WBusDialectV::WBUS_StateTextV(deviceClass, state);
@@ -342,9 +342,11 @@ void TMAIN_Form::wireHooks() {
                 return KX3141_StateText(static_cast<uint16_t>(state));
             case dcKX3166:
                 return KX3166_StateText(static_cast<uint16_t>(state));
-            default:
+            case dcNone:
+            case dcLoader:
                 return {};  // the boot loader names no states
         }
+        return {};
     });
 
     WindowHooks& wh = m_engine->windowHooks;

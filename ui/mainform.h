@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "d2xx.h"
+#include "deviceclass.h"
 #include "diagreport.h"
 #include "helpservice.h"
 #include "mainengine.h"
@@ -105,7 +106,7 @@ public:
     static QString SaveDialog1TypeChange(const QString& filter, int filterIndex);
     // The question before the error memory of a device class is cleared (empty: no such
     // command for the class).
-    static QString errorDeleteConfirmation(uint8_t deviceClass);
+    static QString errorDeleteConfirmation(TDeviceClass deviceClass);
 
     // ---- state broadcast and action enabling ----
     void UI_UpdateLinkState();

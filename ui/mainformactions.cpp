@@ -513,11 +513,12 @@ void TMAIN_Form::connectHandlers() {
 
 void TMAIN_Form::DIAG_StartExecute() {
     const int32_t row = m_session->SelectedDeviceIndex;
-    if (row < -1 || row > 5) return;
+    if (row < -1 || row >= DeviceListRows) return;
+    const TDeviceClass cls = DEV_ClassOfRow(row);
     // The S-Bus classes talk to their own address: the heaters 7, the boot loader 3.
-    if (row == 3 || row == 4) m_session->buses().sbus.SBUS_SetDeviceAddress(7);
-    if (row == 5) m_session->buses().sbus.SBUS_SetDeviceAddress(3);
-    m_session->DIAG_BeginSession(row == -1 ? 0 : static_cast<uint8_t>(row + 1));
+    if (DEVICE_IsSBusHeater(cls)) m_session->buses().sbus.SBUS_SetDeviceAddress(7);
+    if (cls == dcLoader) m_session->buses().sbus.SBUS_SetDeviceAddress(3);
+    m_session->DIAG_BeginSession(cls);
     for (const char* n : {"DIAG_DEV_Sel", "DIAG_Start", "EXTR_UNIT"})
         enableAction(QString::fromLatin1(n), false);
 }
@@ -636,8 +637,8 @@ void TMAIN_Form::HELP_IndexExecute() {
 
 void TMAIN_Form::DIAG_KOMP_TestExecute() {
     KompTest& komp = m_kompTest->komp();
-    const uint8_t cls = m_engine->DeviceClass;
-    if (cls == dcNone || cls >= dcLoader) {
+    const TDeviceClass cls = m_engine->DeviceClass;
+    if (!DEVICE_IsHeater(cls)) {
         m_ui->messageBox(MsgKind::Information,
                          fromQ(tr("     Der Komponententest wird nicht unterstützt!      ")),
                          MB_OK);

@@ -33,7 +33,18 @@
 
 namespace {
 
-// Visibility and enabling of the control actions by device class 0..6, one letter per class:
+// The grids below give one letter per device class, the classes in this order from left to
+// right; every cell string has exactly one letter for each.
+constexpr TDeviceClass kGridColumns[] = {dcNone,   dcKX3090, dcKX3024, dcKX3117,
+                                         dcKX3141, dcKX3166, dcLoader};
+static_assert(DEVICE_RowPerClass(kGridColumns));
+
+// The letter of a class in a grid's cell string.
+char cellOf(const char* cells, TDeviceClass cls) {
+    return cells[DEVICE_RowIndex(kGridColumns, cls)];
+}
+
+// Visibility and enabling of the control actions by device class:
 //   'v' visible, disabled   'E' visible, enabled   '-' hidden, disabled
 //   'h' hidden, enabled     'H' hidden, enabling untouched   '=' untouched
 struct ControlRow {
@@ -41,8 +52,18 @@ struct ControlRow {
     const char* cells;
 };
 
+template <size_t N>
+constexpr bool oneLetterPerClass(const ControlRow (&rows)[N]) {
+    for (const ControlRow& r : rows) {
+        size_t n = 0;
+        while (r.cells[n] != 0) ++n;
+        if (n != kDeviceClassCount) return false;
+    }
+    return true;
+}
+
 // clang-format off
-const ControlRow kControlRows[] = {
+constexpr ControlRow kControlRows[] = {
     {"STEU_AUS",         "vEvEEE-"},
     {"STEU_Heiz",        "----E=="},
     {"STEU_Stand",       "v--E-E-"},
@@ -74,12 +95,18 @@ const ControlRow kControlRows[] = {
 
 // Menu lines shown ('1') or hidden ('0') by class, set after the actions: with class 5 the
 // tool bar keeps the off and parking-heating buttons while the menu offers the line submenus.
-const ControlRow kMenuRows[] = {
+constexpr ControlRow kMenuRows[] = {
     {"N30",            "0001010"},
     {"Aus1",           "1111100"},
     {"Standheizen1",   "1001000"},
     {"UmwlzpumpeAus1", "0000100"},
     {"UmwlzpumpeEin1", "0000100"},
+};
+
+// The calibration actions by class.
+constexpr ControlRow kCalibRows[] = {
+    {"KAL_CO2",   "---E-E-"},
+    {"KAL_Spann", "vE-----"},
 };
 
 const char* const kDataSetTransfers[] = {"DSATZ_FILEtoSG", "DSATZ_FILEtoEDIT", "DSATZ_FILEtoZWIS",
@@ -88,6 +115,10 @@ const char* const kBufferActions[] = {"DSATZ_ZWIStoFILE", "DSATZ_ZWIStoEDIT", "D
                                       "DSATZ_ZWISDel"};
 
 // clang-format on
+
+static_assert(oneLetterPerClass(kControlRows));
+static_assert(oneLetterPerClass(kMenuRows));
+static_assert(oneLetterPerClass(kCalibRows));
 
 }  // namespace
 
@@ -205,7 +236,7 @@ void TMAIN_Form::UI_UpdateSessionState() {
         UI_UpdateDataSetActions();
         UI_UpdateExtrasActions();
         UI_UpdateMenuBar();
-        const uint8_t cls = m_engine->DeviceClass;
+        const TDeviceClass cls = m_engine->DeviceClass;
         for (const Listener* l : m_classRound) {
             l->window->SetDeviceClass(cls);
             broadcast(l->className, "SetDeviceClass");
@@ -230,10 +261,9 @@ void TMAIN_Form::UI_UpdateLogActions() {
 }
 
 void TMAIN_Form::UI_UpdateControlActions() {
-    const uint8_t cls = m_engine->DeviceClass;
-    if (cls > dcLoader) return;
+    const TDeviceClass cls = m_engine->DeviceClass;
     for (const ControlRow& r : kControlRows)
-        applyControlCell(QString::fromLatin1(r.name), r.cells[cls]);
+        applyControlCell(QString::fromLatin1(r.name), cellOf(r.cells, cls));
     QAction* stand = action(QStringLiteral("STEU_Stand"));
     stand->setToolTip(cls == dcKX3166 ? action(QStringLiteral("STEU_L_HS_EIN"))->toolTip()
                                       : tr("Standheizen"));
@@ -246,20 +276,17 @@ void TMAIN_Form::UI_UpdateControlActions() {
         spar1->setToolTip(tr("Sparbetrieb Ein- bzw. Ausschalten"));
     }
     for (const ControlRow& r : kMenuRows)
-        setShown(QString::fromLatin1(r.name), r.cells[cls] == '1');
+        setShown(QString::fromLatin1(r.name), cellOf(r.cells, cls) == '1');
 }
 
 void TMAIN_Form::UI_UpdateCalibActions() {
-    // Per class: KAL_CO2, then KAL_Spann.
-    static const char* const kCells[] = {"-v", "-E", "--", "E-", "--", "E-", "--"};
-    const uint8_t cls = m_engine->DeviceClass;
-    if (cls > dcLoader) return;
-    applyControlCell(QStringLiteral("KAL_CO2"), kCells[cls][0]);
-    applyControlCell(QStringLiteral("KAL_Spann"), kCells[cls][1]);
+    const TDeviceClass cls = m_engine->DeviceClass;
+    for (const ControlRow& r : kCalibRows)
+        applyControlCell(QString::fromLatin1(r.name), cellOf(r.cells, cls));
 }
 
 void TMAIN_Form::UI_UpdateDataSetActions() {
-    const uint8_t cls = m_engine->DeviceClass;
+    const TDeviceClass cls = m_engine->DeviceClass;
     const bool shown = cls != dcLoader;
     setShown(QStringLiteral("Datensatz1"), shown);
     for (const QAction* a : std::as_const(m_actions))
@@ -306,7 +333,9 @@ void TMAIN_Form::UI_UpdateExtrasActions() {
             enableAction(QStringLiteral("EXTR_UNIT"), false);
             enableAction(QStringLiteral("EXTR_FLASH"), true);
             break;
-        default:
+        case dcKX3090:
+        case dcKX3024:
+        case dcKX3141:
             enableAction(QStringLiteral("EXTR_UNIT"), false);
             break;
     }
@@ -360,7 +389,7 @@ QString counterDeleteConfirmation() {
 // The command of a control action in a module's table (none for an action the class does not
 // have, or when the class has no module).
 template <typename Module, size_t N>
-std::function<void()> tableCommand(DiagSession& session, uint8_t cls,
+std::function<void()> tableCommand(DiagSession& session, TDeviceClass cls,
                                    const std::pair<const char*, void (Module::*)()> (&table)[N],
                                    const QString& name) {
     Module* m = session.moduleAs<Module>(cls);
@@ -370,7 +399,7 @@ std::function<void()> tableCommand(DiagSession& session, uint8_t cls,
     return {};
 }
 
-std::function<void()> class4Command(DiagSession& session, const QString& name) {
+std::function<void()> kx3141Command(DiagSession& session, const QString& name) {
     using Setter = void (KX3141Module::*)();
     static const std::pair<const char*, Setter> kCommands[] = {
         {"STEU_AUS", &KX3141Module::KX3141_RequestHeatOff},
@@ -382,7 +411,7 @@ std::function<void()> class4Command(DiagSession& session, const QString& name) {
     return tableCommand(session, dcKX3141, kCommands, name);
 }
 
-std::function<void()> class5Command(DiagSession& session, const QString& name) {
+std::function<void()> kx3166Command(DiagSession& session, const QString& name) {
     using Setter = void (KX3166Module::*)();
     static const std::pair<const char*, Setter> kCommands[] = {
         {"STEU_AUS", &KX3166Module::KX3166_RequestHSOff},
@@ -407,7 +436,7 @@ std::function<void()> class5Command(DiagSession& session, const QString& name) {
 
 }  // namespace
 
-QString TMAIN_Form::errorDeleteConfirmation(uint8_t cls) {
+QString TMAIN_Form::errorDeleteConfirmation(TDeviceClass cls) {
     const QString ask = QCoreApplication::translate(
         "TMAIN_Form", "     Sollen die Fehler wirklich gelöscht werden?     ");
     const QString released = QCoreApplication::translate(
@@ -440,15 +469,17 @@ QString TMAIN_Form::errorDeleteConfirmation(uint8_t cls) {
                        "TMAIN_Form",
                        "     Hat ein Fehler am Überhitzungsschutz zur Verriegelung geführt, ist\r\n"
                        "     zusätzlich die Betriebsspannung zu trennen.");
-        default:
+        case dcNone:
+        case dcLoader:
             return {};
     }
+    return {};
 }
 
 // The commands of the class's device module by control action. Only the modules the program
 // has can be reached; for any other class an action does nothing, without a confirmation.
 void TMAIN_Form::runControl(const QString& name) {
-    const uint8_t cls = m_engine->DeviceClass;
+    const TDeviceClass cls = m_engine->DeviceClass;
     std::function<void()> command;
     if (cls == dcKX3090) {
         if (auto* m = m_session->moduleAs<KX3090Module>(dcKX3090)) {
@@ -468,8 +499,8 @@ void TMAIN_Form::runControl(const QString& name) {
         if (auto* m = m_session->moduleAs<KX3117Module>(dcKX3117))
             command = kx3117Control(*m, name);
     }
-    if (cls == dcKX3141) command = class4Command(*m_session, name);
-    if (cls == dcKX3166) command = class5Command(*m_session, name);
+    if (cls == dcKX3141) command = kx3141Command(*m_session, name);
+    if (cls == dcKX3166) command = kx3166Command(*m_session, name);
     if (!command) return;
     if (name == QLatin1String("STEU_Heiz") || name == QLatin1String("STEU_Stand") ||
         name == QLatin1String("STEU_Zuheiz")) {

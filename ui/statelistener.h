@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "deviceclass.h"
+
 class StateListener {
 public:
     virtual ~StateListener() = default;
     virtual void SetLinkState(bool adapterReady) = 0;
     // A window that shows nothing by device class leaves this as it is.
-    virtual void SetDeviceClass(uint8_t /*deviceClass*/) {}
+    virtual void SetDeviceClass(TDeviceClass /*deviceClass*/) {}
 };

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "deviceclass.h"
 #include "devicemodule.h"
 #include "modulehelpers.h"
 
@@ -55,7 +56,7 @@ protected:
     // it goes on to decisionStep, which ends the cyclic reads. sessionKey: the second parameter
     // of the session opening (message 30).
     template <size_t N>
-    SBusModule(DiagSession& session, uint8_t deviceClass, const StepRow (&steps)[N],
+    SBusModule(DiagSession& session, TDeviceClass deviceClass, const StepRow (&steps)[N],
                int32_t statusStep, int32_t decisionStep, uint32_t sessionKey)
         : m_session(session),
           m_deviceClass(deviceClass),
@@ -104,7 +105,7 @@ private:
     // data points are registered and the session is opened next.
     void evaluateIdentification(const TResult& res, TUSBREQ& out);
 
-    uint8_t m_deviceClass;
+    TDeviceClass m_deviceClass;
     const StepRow* m_steps;
     size_t m_stepCount;
     int32_t m_statusStep;

@@ -47,7 +47,7 @@ struct KX3024Bench {
     KX3024Module& module() { return *r.session.moduleAs<KX3024Module>(dcKX3024); }
 
     // Begins a session (class 2, or 0 for the automatic detection) and runs until it is up.
-    void comeUp(uint8_t deviceClass = dcKX3024) {
+    void comeUp(TDeviceClass deviceClass = dcKX3024) {
         r.session.DIAG_BeginSession(deviceClass);
         for (int i = 0; i < 300 && !r.h.engine.SessionUp; ++i) r.h.advance(10);
         ASSERT_TRUE(r.h.engine.SessionUp);

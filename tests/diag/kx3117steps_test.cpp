@@ -49,7 +49,7 @@ struct KX3117Bench {
     }
     KX3117Module& module() { return *r.session.moduleAs<KX3117Module>(dcKX3117); }
     // Detection (or a manual start of class 3) until the session is up.
-    void comeUp(uint8_t deviceClass = dcNone) {
+    void comeUp(TDeviceClass deviceClass = dcNone) {
         r.session.DIAG_BeginSession(deviceClass);
         for (int i = 0; i < 200 && !r.h.engine.SessionUp; ++i) r.h.advance(10);
         ASSERT_TRUE(r.h.engine.SessionUp);

@@ -12,7 +12,7 @@
 #include "sbusunitbase.h"
 #include "sessionrig.h"
 
-template <typename Module, typename Unit, uint8_t DeviceClass>
+template <typename Module, typename Unit, TDeviceClass DeviceClass>
 struct SBusStepBench {
     // The answer data (message ID first) in the unit's place; an empty one is silence, none
     // leaves the request to the unit.
@@ -72,7 +72,7 @@ private:
     std::vector<ByteString> m_cyclic;
 };
 
-template <typename Module, uint8_t DeviceClass>
+template <typename Module, TDeviceClass DeviceClass>
 struct SBusReplyBench {
     explicit SBusReplyBench(const ByteString& identText) {
         DIAG_InstallModules(r.session);

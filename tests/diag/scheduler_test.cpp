@@ -90,7 +90,7 @@ TEST_F(Scheduler, StopDuringAnExchangeTakesEffectAfterTheReplyAndLogsOnce) {
     EXPECT_FALSE(h.engine.SessionStarted);
     EXPECT_FALSE(h.engine.SessionUp);
     EXPECT_FALSE(h.engine.PumpTestDone);
-    EXPECT_EQ(h.engine.DeviceClass, 0);
+    EXPECT_EQ(h.engine.DeviceClass, dcNone);
     EXPECT_EQ(h.engine.DetectedDeviceIndex, -1);
     EXPECT_TRUE(h.engine.USBTXTimer().isActive());
     h.advance(1000);
@@ -143,7 +143,7 @@ TEST_F(Scheduler, AdapterLossEndsTheSessionQuietly) {
     EXPECT_FALSE(h.engine.AdapterLost);
     EXPECT_FALSE(h.engine.SessionStarted);
     EXPECT_FALSE(h.engine.SessionUp);
-    EXPECT_EQ(h.engine.DeviceClass, 0);
+    EXPECT_EQ(h.engine.DeviceClass, dcNone);
     EXPECT_EQ(h.engine.DetectedDeviceIndex, 2);  // title and detected row stay
     EXPECT_EQ(h.hooks.updateTitleCalls, 0);
     EXPECT_EQ(h.hooks.sessionStateCalls, 0);

@@ -3,13 +3,15 @@
 // which module the session registers.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "sessionrig.h"
 
 namespace {
 
 struct Detection {
     Detection() {
-        for (uint8_t c = 2; c <= 6; ++c) {
+        for (TDeviceClass c : {dcKX3024, dcKX3117, dcKX3141, dcKX3166, dcLoader}) {
             auto m = std::make_unique<RecordingModule>(r.session);
             modules[c] = m.get();
             r.session.setModule(c, std::move(m));
@@ -49,7 +51,7 @@ struct Detection {
     }
 
     SessionRig r;
-    RecordingModule* modules[7] = {};
+    std::map<TDeviceClass, RecordingModule*> modules;
     ByteString caption;
 };
 
@@ -61,7 +63,7 @@ TEST(DetectionCases, EachRecognisedUnitStartsItsModule) {
     struct Case {
         const char* what;
         std::function<void(Detection&)> unit;
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         ByteString ident;  // handed to the registration (S-Bus classes)
         int32_t entryStep;
         int32_t row;
@@ -69,22 +71,22 @@ TEST(DetectionCases, EachRecognisedUnitStartsItsModule) {
         const char* cfgName;
     };
     const Case cases[] = {
-        {"W-Bus KX3117", [](Detection& d) { d.wbusName("KX3117"); }, 3, "", 11, 2, "Calvix R",
-         "KX3117"},
-        {"S-Bus KX3141 text", [&](Detection& d) { d.sbusUnit(7, blanks10 + "KX3141"); }, 4,
+        {"W-Bus KX3117", [](Detection& d) { d.wbusName("KX3117"); }, dcKX3117, "", 11, 2,
+         "Calvix R", "KX3117"},
+        {"S-Bus KX3141 text", [&](Detection& d) { d.sbusUnit(7, blanks10 + "KX3141"); }, dcKX3141,
          blanks10 + "KX3141", 11, 3, "Calvix N", ""},
-        {"S-Bus class 4 number", [](Detection& d) { d.sbusUnit(7, "       47386219A"); }, 4,
+        {"S-Bus class 4 number", [](Detection& d) { d.sbusUnit(7, "       47386219A"); }, dcKX3141,
          "       47386219A", 11, 3, "Calvix N", ""},
-        {"S-Bus class 5, zeros", [](Detection& d) { d.sbusUnit(7, "0000000473800061"); }, 5,
+        {"S-Bus class 5, zeros", [](Detection& d) { d.sbusUnit(7, "0000000473800061"); }, dcKX3166,
          "0000000473800061", 11, 4, "Calvix extra", ""},
-        {"S-Bus class 5, blanks", [](Detection& d) { d.sbusUnit(7, "       473800062"); }, 5,
+        {"S-Bus class 5, blanks", [](Detection& d) { d.sbusUnit(7, "       473800062"); }, dcKX3166,
          "       473800062", 11, 4, "Calvix extra", ""},
         {"boot loader at its own address", [](Detection& d) { d.sbusUnit(3, "0000000473800051"); },
-         6, "0000000473800051", 50, 5, "Flashloader", ""},
-        {"boot loader, blanks", [](Detection& d) { d.sbusUnit(3, "       473800059"); }, 6,
+         dcLoader, "0000000473800051", 50, 5, "Flashloader", ""},
+        {"boot loader, blanks", [](Detection& d) { d.sbusUnit(3, "       473800059"); }, dcLoader,
          "       473800059", 50, 5, "Flashloader", ""},
         {"K-Line negative check answer",
-         [](Detection& d) { d.klineUnit("61 04 41 42 43", "7F 21 12"); }, 2, "", 13, 1,
+         [](Detection& d) { d.klineUnit("61 04 41 42 43", "7F 21 12"); }, dcKX3024, "", 13, 1,
          "Calvix 140/180/220", "ABC"},
     };
     for (const Case& c : cases) {
@@ -149,8 +151,7 @@ TEST(DetectionCases, EndingsShowTheirMessageOnce) {
         EXPECT_EQ(d.r.h.engine.DeviceClass, dcNone);
         EXPECT_EQ(d.r.h.engine.DetectedDeviceIndex, -1);
         EXPECT_EQ(d.r.h.boxesInReplyPath, 0);
-        for (uint8_t cls = dcKX3024; cls <= dcLoader; ++cls)
-            EXPECT_EQ(d.modules[cls]->registrations, 0);
+        for (const auto& [cls, m] : d.modules) EXPECT_EQ(m->registrations, 0);
     }
 }
 
@@ -211,23 +212,25 @@ TEST_F(DetectionTest, KLineNameOfAnEarlierUnitIsNotCarriedOver) {
     klineUnit("7F 21 11", "7F 21 12");
     detect();
     ASSERT_EQ(r.h.engine.DeviceClass, dcKX3024);
-    EXPECT_EQ(modules[2]->registrations, 2);
+    EXPECT_EQ(modules[dcKX3024]->registrations, 2);
     EXPECT_EQ(r.h.engine.dataPoints.DP_GetValue("CFGNAME").Text, "");
 }
 
 TEST(DetectionCases, ManualStartConfiguresTheBusOfTheClass) {
     struct Case {
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         const char* config;
         const char* wakeup;
     };
     const Case cases[] = {
-        {2, "1E 01 06 0B 00 33 ", "1F 1A 00 33 00 "}, {3, "1E 00 03 06 0A 8D ", "1F 1A 00 33 00 "},
-        {4, "1E 02 05 01 05 80 ", "1F 1A 00 B3 00 "}, {5, "1E 02 05 01 05 FF ", "1F 1A 00 B3 00 "},
-        {6, "1E 02 05 01 00 FF ", "1F 1A 00 B3 00 "},
+        {dcKX3024, "1E 01 06 0B 00 33 ", "1F 1A 00 33 00 "},
+        {dcKX3117, "1E 00 03 06 0A 8D ", "1F 1A 00 33 00 "},
+        {dcKX3141, "1E 02 05 01 05 80 ", "1F 1A 00 B3 00 "},
+        {dcKX3166, "1E 02 05 01 05 FF ", "1F 1A 00 B3 00 "},
+        {dcLoader, "1E 02 05 01 00 FF ", "1F 1A 00 B3 00 "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.deviceClass));
+        SCOPED_TRACE(DEVICE_ClassNumber(c.deviceClass));
         Detection d;
         d.r.session.DIAG_BeginSession(c.deviceClass);
         d.r.h.advance(500);
@@ -301,7 +304,7 @@ TEST(SessionWithoutModules, UnitsOfOtherClassesAreNotSupported) {
 
 TEST_F(DetectionTest, OperatingStateIsReportedOnlyOnChange) {
     int told = 0;
-    r.session.views.ComponentTestSetOperatingState = [&](uint8_t, int32_t) { ++told; };
+    r.session.views.ComponentTestSetOperatingState = [&](TDeviceClass, int32_t) { ++told; };
     r.session.DIAG_BeginSession(dcNone);  // state unknown again
     r.session.DIAG_SetOperatingState(0x0400);
     r.session.DIAG_SetOperatingState(0x0400);

@@ -110,7 +110,7 @@ TEST_F(SessionKX3024, StopEndsTheSessionOnce) {
     ASSERT_TRUE(runUntil([&] { return !h.engine.SessionStarted; }, 2000));
     h.advance(1000);
     EXPECT_EQ(h.log.count("Diagnose gestoppt"), 1);
-    EXPECT_EQ(h.engine.DeviceClass, 0);
+    EXPECT_EQ(h.engine.DeviceClass, dcNone);
     EXPECT_EQ(caption, "NAVIRON Calvix Test");
     EXPECT_TRUE(h.ui.boxes.empty());
 }

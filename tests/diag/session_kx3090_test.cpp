@@ -118,7 +118,7 @@ TEST_P(SessionKX3090, StopEndsTheSessionOnce) {
     ASSERT_TRUE(runUntil([&] { return !h.engine.SessionStarted; }, 2000));
     h.advance(1000);
     EXPECT_EQ(h.log.count("Diagnose gestoppt"), 1);
-    EXPECT_EQ(h.engine.DeviceClass, 0);
+    EXPECT_EQ(h.engine.DeviceClass, dcNone);
     EXPECT_EQ(h.engine.DetectedDeviceIndex, -1);
     EXPECT_EQ(caption, "NAVIRON Calvix Test");
 }

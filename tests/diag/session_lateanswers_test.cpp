@@ -33,7 +33,7 @@ struct Moving {
 
 struct Unit {
     const char* name;
-    uint8_t deviceClass;
+    TDeviceClass deviceClass;
     int row;  // of the device list
     std::function<std::unique_ptr<ISimControlUnit>()> make;
     const char* entryRead;  // how the telegram log begins a request for an error entry

@@ -25,7 +25,7 @@ namespace {
 // deviceClass: the class the detection must find; dataPoints: how many it registers;
 // command: what the technician does once a minute while the session is up (minute number);
 // unitFaults: faults of the unit itself, set anew with the adapter's every 10 s.
-void soakOneHour(ISimControlUnit& unit, uint8_t deviceClass, int32_t dataPoints,
+void soakOneHour(ISimControlUnit& unit, TDeviceClass deviceClass, int32_t dataPoints,
                  std::function<void(DiagSession&, int)> command = nullptr,
                  std::function<void(std::mt19937&)> unitFaults = nullptr) {
     EngineHarness h(EngineHarness::withTransferThread());

@@ -241,9 +241,9 @@ TEST_F(EolCell, AddressNotationsAndLimits) {
     // A class with a smaller range lowers the address and shows it with two digits.
     typeAddress("1FF");
     cell.LinkUp = true;
-    cell.DeviceClass = 0;
+    cell.DeviceClass = dcNone;
     h.ui.boxes.clear();
-    cell.SetDeviceClass(2);
+    cell.SetDeviceClass(dcKX3024);
     EXPECT_EQ(cell.Address, 255);
     EXPECT_EQ(e1.value, "FF");
     EXPECT_EQ(e4.value, "11111111");

@@ -14,7 +14,7 @@ TEolParamSet range(int32_t first, int32_t last, uint8_t value = 1) {
     return s;
 }
 
-EolClassRules rulesOf(uint8_t cls, const EolAreaInfo& areas = {}) {
+EolClassRules rulesOf(TDeviceClass cls, const EolAreaInfo& areas = {}) {
     EolClassRules r;
     EOL_SetClassRules(cls, areas, r);
     return r;
@@ -27,7 +27,7 @@ TEST(EolGrid, EditingKeepsTheChecksumOfEachClass) {
     // Class 2: cells 0..42 summed (16 bits) into 43 (low) and 44 (high).
     TEolParamSet s2 = range(0, 44, 0x10);
     EolGrid g2;
-    g2.ItemsToGridData(s2, 2, rulesOf(2));
+    g2.ItemsToGridData(s2, dcKX3024, rulesOf(dcKX3024));
     EXPECT_EQ(g2.GridData[43] | (g2.GridData[44] << 8), 43 * 0x10);
     EXPECT_EQ(g2.CommitCell(5, "FF", ui, changed), EolGrid::Commit::Stored);
     EXPECT_EQ(g2.GridData[43] | (g2.GridData[44] << 8), 42 * 0x10 + 0xFF);
@@ -41,7 +41,7 @@ TEST(EolGrid, EditingKeepsTheChecksumOfEachClass) {
     a1.A[1] = 0x10, a1.B[1] = 0x7F, a1.C[1] = 0x80;
     TEolParamSet s1 = range(0, 0xFF, 2);
     EolGrid g1;
-    g1.ItemsToGridData(s1, 1, rulesOf(1, a1));
+    g1.ItemsToGridData(s1, dcKX3090, rulesOf(dcKX3090, a1));
     EXPECT_EQ(g1.GridData[0x80], (0x70 * 2) & 0xFF);
     g1.CommitCell(0x20, "07", ui, changed);
     EXPECT_EQ(g1.GridData[0x80], (0x70 * 2 + 5) & 0xFF);
@@ -52,11 +52,11 @@ TEST(EolGrid, EditingKeepsTheChecksumOfEachClass) {
     EolAreaInfo a3;
     a3.A[1] = 0x00, a3.B[1] = 0x7F, a3.C[1] = 0x7E;
     a3.A[2] = 0x80, a3.B[2] = 0xFF, a3.C[2] = 0xFE;
-    const EolClassRules r3 = rulesOf(3, a3);
+    const EolClassRules r3 = rulesOf(dcKX3117, a3);
     EXPECT_EQ(r3.ReadLast, 0xFF);
     TEolParamSet s3 = range(0, 0xFF, 1);
     EolGrid g3;
-    g3.ItemsToGridData(s3, 3, r3);
+    g3.ItemsToGridData(s3, dcKX3117, r3);
     EXPECT_EQ(g3.GridData[0x7E] | (g3.GridData[0x7F] << 8), 0x7E);
     EXPECT_EQ(g3.GridData[0xFE] | (g3.GridData[0xFF] << 8), 0x7E);
     ui.boxes.clear();
@@ -69,20 +69,20 @@ TEST(EolGrid, UnitAreasThatDoNotFitAreLeftAlone) {
     a.A[1] = 0x00, a.B[1] = 0x7F, a.C[1] = 0x7E;
     TEolParamSet s = range(0, 0xFF, 3);
     EolGrid g;
-    g.ItemsToGridData(s, 3, rulesOf(3, a));
+    g.ItemsToGridData(s, dcKX3117, rulesOf(dcKX3117, a));
     EXPECT_EQ(g.GridData[0], 3);
     EXPECT_EQ(g.GridData[0xFE], 3);
     EXPECT_EQ(g.GridData[0x7E] | (g.GridData[0x7F] << 8), 0x7E * 3);
 
     // A set shorter than the unit's area: its checksum cell lies beyond the data.
     TEolParamSet shortSet = range(0, 0x40, 3);
-    g.ItemsToGridData(shortSet, 3, rulesOf(3, a));
+    g.ItemsToGridData(shortSet, dcKX3117, rulesOf(dcKX3117, a));
     EXPECT_EQ(g.GridData.size(), 0x42u);
     for (uint8_t v : g.GridData) EXPECT_TRUE(v == 3 || v == 0);
 
     // Class 1 without an area description: no checksum at all.
     TEolParamSet s1 = range(0, 0xFF, 4);
-    g.ItemsToGridData(s1, 1, rulesOf(1));
+    g.ItemsToGridData(s1, dcKX3090, rulesOf(dcKX3090));
     EXPECT_EQ(g.GridData[0x80], 4);
 }
 
@@ -93,7 +93,7 @@ TEST(EolGrid, OnlyCellsOfTheSetShowAndTakeValues) {
     s.AddItem(0x00, 0xAB);
     s.AddItem(0x12, 0x05);
     EolGrid g;
-    g.ItemsToGridData(s, 2, rulesOf(2));
+    g.ItemsToGridData(s, dcKX3024, rulesOf(dcKX3024));
     EXPECT_EQ(g.GridLength, 0x13);
     EXPECT_EQ(g.RowCount(), 3);  // heading, 0x00..0x0F, 0x10..0x1F
     EXPECT_EQ(g.CellText(0x00), "AB");
@@ -133,15 +133,15 @@ TEST(EolGrid, OnlyCellsOfTheSetShowAndTakeValues) {
 TEST(EolSetRules, RangeAndChecksumFieldsPerClass) {
     EolAreaInfo a;
     a.SBusSize1 = 512;
-    EXPECT_EQ(rulesOf(4).ReadLast, 252);
-    EXPECT_EQ(rulesOf(4).CsPos1, 0);
-    EXPECT_EQ(rulesOf(5, a).ReadLast, 511);
+    EXPECT_EQ(rulesOf(dcKX3141).ReadLast, 252);
+    EXPECT_EQ(rulesOf(dcKX3141).CsPos1, 0);
+    EXPECT_EQ(rulesOf(dcKX3166, a).ReadLast, 511);
     a.SBusSize1 = 0;
-    EXPECT_EQ(rulesOf(5, a).ReadLast, 0);
+    EXPECT_EQ(rulesOf(dcKX3166, a).ReadLast, 0);
     // Class 3 without area 2 keeps the range it had.
     EolClassRules r;
     r.ReadLast = 99;
-    EOL_SetClassRules(3, EolAreaInfo{}, r);
+    EOL_SetClassRules(dcKX3117, EolAreaInfo{}, r);
     EXPECT_EQ(r.ReadLast, 99);
     EXPECT_EQ(r.CsPos2, -1);
 }

@@ -64,32 +64,39 @@ std::function<void(ISimControlUnit&, bool)> answerLoser() {
     };
 }
 
-const UnitKind& kind(int deviceClass) {
-    static const UnitKind kinds[] = {
-        {"class 1", 0, [] { return std::make_unique<SimKX3090Unit>(); },
-         [](ISimControlUnit& u, uint32_t a) { return as<SimKX3090Unit>(u).eol().memory()[a]; },
-         [](ISimControlUnit& u) { return as<SimKX3090Unit>(u).eol().memory().checksumsRight(); },
-         silencer<SimKX3090Unit>(), answerLoser<SimKX3090Unit>(), 0x20},
-        {"class 2", 1, [] { return std::make_unique<SimKX3024Unit>(); },
-         [](ISimControlUnit& u, uint32_t a) { return as<SimKX3024Unit>(u).eol()[a]; },
-         [](ISimControlUnit& u) { return as<SimKX3024Unit>(u).eolChecksumValid(); },
-         silencer<SimKX3024Unit>(), answerLoser<SimKX3024Unit>(), 0x10},
-        {"class 3", 2, [] { return std::make_unique<SimKX3117Unit>(); },
-         [](ISimControlUnit& u, uint32_t a) { return as<SimKX3117Unit>(u).memory().eol()[a]; },
-         [](ISimControlUnit&) { return true; }, silencer<SimKX3117Unit>(),
-         answerLoser<SimKX3117Unit>(), 0x12},
-        {"class 4", 3, [] { return std::make_unique<SimKX3141Unit>(); },
-         [](ISimControlUnit& u, uint32_t a) {
-             return static_cast<uint8_t>(as<SimKX3141Unit>(u).eolMemory()[a]);
-         },
-         [](ISimControlUnit&) { return true; }, silencer<SimKX3141Unit>(),
-         answerLoser<SimKX3141Unit>(), 0x40},
-        {"class 5", 4, [] { return std::make_unique<SimKX3166Unit>(); },
-         [](ISimControlUnit& u, uint32_t a) { return as<SimKX3166Unit>(u).area1()[a]; },
-         [](ISimControlUnit&) { return true; }, silencer<SimKX3166Unit>(),
-         answerLoser<SimKX3166Unit>(), 0x12},
+const UnitKind& kind(TDeviceClass deviceClass) {
+    static const std::pair<TDeviceClass, UnitKind> kinds[] = {
+        {dcKX3090,
+         {"class 1", 0, [] { return std::make_unique<SimKX3090Unit>(); },
+          [](ISimControlUnit& u, uint32_t a) { return as<SimKX3090Unit>(u).eol().memory()[a]; },
+          [](ISimControlUnit& u) { return as<SimKX3090Unit>(u).eol().memory().checksumsRight(); },
+          silencer<SimKX3090Unit>(), answerLoser<SimKX3090Unit>(), 0x20}},
+        {dcKX3024,
+         {"class 2", 1, [] { return std::make_unique<SimKX3024Unit>(); },
+          [](ISimControlUnit& u, uint32_t a) { return as<SimKX3024Unit>(u).eol()[a]; },
+          [](ISimControlUnit& u) { return as<SimKX3024Unit>(u).eolChecksumValid(); },
+          silencer<SimKX3024Unit>(), answerLoser<SimKX3024Unit>(), 0x10}},
+        {dcKX3117,
+         {"class 3", 2, [] { return std::make_unique<SimKX3117Unit>(); },
+          [](ISimControlUnit& u, uint32_t a) { return as<SimKX3117Unit>(u).memory().eol()[a]; },
+          [](ISimControlUnit&) { return true; }, silencer<SimKX3117Unit>(),
+          answerLoser<SimKX3117Unit>(), 0x12}},
+        {dcKX3141,
+         {"class 4", 3, [] { return std::make_unique<SimKX3141Unit>(); },
+          [](ISimControlUnit& u, uint32_t a) {
+              return static_cast<uint8_t>(as<SimKX3141Unit>(u).eolMemory()[a]);
+          },
+          [](ISimControlUnit&) { return true; }, silencer<SimKX3141Unit>(),
+          answerLoser<SimKX3141Unit>(), 0x40}},
+        {dcKX3166,
+         {"class 5", 4, [] { return std::make_unique<SimKX3166Unit>(); },
+          [](ISimControlUnit& u, uint32_t a) { return as<SimKX3166Unit>(u).area1()[a]; },
+          [](ISimControlUnit&) { return true; }, silencer<SimKX3166Unit>(),
+          answerLoser<SimKX3166Unit>(), 0x12}},
     };
-    return kinds[deviceClass - 1];
+    for (const auto& [cls, k] : kinds)
+        if (cls == deviceClass) return k;
+    return kinds[0].second;
 }
 
 // Puts the fault in at the k-th request the function sends (1-based, counted from the moment
@@ -220,7 +227,7 @@ const char* const kChecksum = "zu seinen Zellen";
 
 // One run of the cell function with the fault at request `at` (0: no fault); returns the
 // requests the function sent.
-int cellCase(int deviceClass, Fault fault, int at) {
+int cellCase(TDeviceClass deviceClass, Fault fault, int at) {
     const UnitKind& k = kind(deviceClass);
     CellRig rig;
     auto unit = k.make();
@@ -291,7 +298,7 @@ int cellCase(int deviceClass, Fault fault, int at) {
 const char* const kNothingSent = "    Parametersatz konnte nicht gesendet werden!    ";
 const char* const kPartly = "teilweise";
 
-int setCase(int deviceClass, Fault fault, int at) {
+int setCase(TDeviceClass deviceClass, Fault fault, int at) {
     const UnitKind& k = kind(deviceClass);
     EolRig rig;
     auto unit = k.make();
@@ -354,7 +361,7 @@ enum class CancelAt { BeforeSending, Opening, FirstWrite, MiddleWrite, LastWrite
 const char* const kCancelledPartly = "    Das Senden des Parametersatzes wurde abgebrochen!    ";
 
 struct CancelCase {
-    int deviceClass;
+    TDeviceClass deviceClass;
     CancelAt at;
     bool byFrame;  // the dialog closed by its frame instead of "&Abbruch"
     bool oneRun;   // six consecutive cells, else three runs of two apart from each other
@@ -376,9 +383,7 @@ void cancelCase(const CancelCase& c) {
                                static_cast<uint8_t>(before.back() ^ 0x5A));
     }
     // The cells one write telegram carries: one at a time, else a whole run.
-    const int perWrite = EOL_TransferClass(static_cast<uint8_t>(c.deviceClass)).maxRun == 1 ? 1
-                         : c.oneRun                                                         ? 6
-                                                                                            : 2;
+    const int perWrite = EOL_TransferClass(c.deviceClass).maxRun == 1 ? 1 : c.oneRun ? 6 : 2;
     const int writes = 6 / perWrite;
     const int cancelAtWrite = c.at == CancelAt::FirstWrite    ? 1
                               : c.at == CancelAt::MiddleWrite ? (writes + 1) / 2
@@ -441,8 +446,9 @@ void cancelCase(const CancelCase& c) {
 
 TEST(CancelledSetWrite, TheUnitHoldsWhatTheProgramTold) {
     std::vector<CancelCase> cases;
-    for (int deviceClass = 1; deviceClass <= 5; ++deviceClass) {
-        const bool opens = deviceClass <= 3;  // K-Line open, block-mode entry
+    for (TDeviceClass deviceClass : kDeviceClasses) {
+        if (!DEVICE_IsHeater(deviceClass)) continue;
+        const bool opens = !DEVICE_IsSBusHeater(deviceClass);  // K-Line open, block-mode entry
         for (CancelAt at : {CancelAt::BeforeSending, CancelAt::Opening, CancelAt::FirstWrite,
                             CancelAt::MiddleWrite, CancelAt::LastWrite}) {
             if (at == CancelAt::Opening && !opens) continue;
@@ -450,23 +456,23 @@ TEST(CancelledSetWrite, TheUnitHoldsWhatTheProgramTold) {
         }
     }
     // A class-5 set that goes out in one telegram: before it, and while it is answered.
-    cases.push_back({5, CancelAt::BeforeSending, false, true});
-    cases.push_back({5, CancelAt::FirstWrite, false, true});
-    cases.push_back({5, CancelAt::FirstWrite, true, true});
+    cases.push_back({dcKX3166, CancelAt::BeforeSending, false, true});
+    cases.push_back({dcKX3166, CancelAt::FirstWrite, false, true});
+    cases.push_back({dcKX3166, CancelAt::FirstWrite, true, true});
     static const char* const atNames[] = {"before sending", "while opening", "at the first write",
                                           "at a middle write", "at the last write"};
     for (const CancelCase& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "class " << c.deviceClass << ", " << atNames[static_cast<int>(c.at)]
-                     << (c.byFrame ? ", closed by the frame" : ", Abbruch")
-                     << (c.oneRun ? ", one telegram" : ""));
+        SCOPED_TRACE(::testing::Message() << "class " << DEVICE_ClassNumber(c.deviceClass) << ", "
+                                          << atNames[static_cast<int>(c.at)]
+                                          << (c.byFrame ? ", closed by the frame" : ", Abbruch")
+                                          << (c.oneRun ? ", one telegram" : ""));
         cancelCase(c);
     }
 }
 
 struct Param {
     Function fn;
-    int deviceClass;
+    TDeviceClass deviceClass;
 };
 
 class WriteFaults : public ::testing::TestWithParam<Param> {};
@@ -492,16 +498,16 @@ TEST_P(WriteFaults, TheUnitHoldsWhatTheProgramTold) {
 std::string paramName(const ::testing::TestParamInfo<Param>& info) {
     static const char* const fns[] = {"CellWrite", "SetWrite"};
     return std::string(fns[static_cast<int>(info.param.fn)]) + "Class" +
-           std::to_string(info.param.deviceClass);
+           std::to_string(DEVICE_ClassNumber(info.param.deviceClass));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PerClass, WriteFaults,
-    ::testing::Values(Param{Function::CellWrite, 1}, Param{Function::CellWrite, 2},
-                      Param{Function::CellWrite, 3}, Param{Function::CellWrite, 4},
-                      Param{Function::CellWrite, 5}, Param{Function::SetWrite, 1},
-                      Param{Function::SetWrite, 2}, Param{Function::SetWrite, 3},
-                      Param{Function::SetWrite, 4}, Param{Function::SetWrite, 5}),
+    ::testing::Values(Param{Function::CellWrite, dcKX3090}, Param{Function::CellWrite, dcKX3024},
+                      Param{Function::CellWrite, dcKX3117}, Param{Function::CellWrite, dcKX3141},
+                      Param{Function::CellWrite, dcKX3166}, Param{Function::SetWrite, dcKX3090},
+                      Param{Function::SetWrite, dcKX3024}, Param{Function::SetWrite, dcKX3117},
+                      Param{Function::SetWrite, dcKX3141}, Param{Function::SetWrite, dcKX3166}),
     paramName);
 
 }  // namespace

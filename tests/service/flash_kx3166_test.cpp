@@ -21,7 +21,7 @@ protected:
         h.advance(150);
     }
     // Automatic detection, as after a restart of the diagnosis.
-    void detect(uint8_t expectedClass) {
+    void detect(TDeviceClass expectedClass) {
         ASSERT_TRUE(h.engine.AdapterReady);
         beginForRow(-1);
         ASSERT_TRUE(runUntil([&] { return h.engine.SessionUp; }, 20000));
@@ -189,7 +189,7 @@ TEST_F(FlashKX3166, RangeTheBootLoaderRefusesFailsTheRun) {
 TEST_F(FlashKX3166, LostDeviceClassClosesTheDialogLikeAnAbort) {
     detect(dcKX3166);
     view.onPump = [&] {
-        if (chunks() == 20) programmer.SetDeviceClass(0);
+        if (chunks() == 20) programmer.SetDeviceClass(dcNone);
     };
     program(imageFile());
     EXPECT_EQ(progress.ModalResult(), TransferProgress::Closed);
@@ -309,13 +309,13 @@ TEST(FlashImageFit, ImageOutsideTheClassRangeIsRefusedBeforeAnythingIsSent) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<ISimControlUnit>()> make;
-        int row;           // -1: found by the detection
-        uint8_t expected;  // the class found
+        int row;                // -1: found by the detection
+        TDeviceClass expected;  // the class found
         ByteString file;
         std::function<int(ISimControlUnit&)> programmingRequests;
     };
     const Case cases[] = {
-        {"class 3 from below 0xE000", [] { return std::make_unique<SimKX3117Unit>(); }, 2, 3,
+        {"class 3 from below 0xE000", [] { return std::make_unique<SimKX3117Unit>(); }, 2, dcKX3117,
          SREC_File(1, 0xDF80, SREC_Pattern(128)) + SREC_File(1, 0xE600, SREC_Pattern(16)),
          [](ISimControlUnit& u) {
              const auto& r = static_cast<SimKX3117Unit&>(u).received();

@@ -53,7 +53,7 @@ protected:
         h.advance(150);
     }
 
-    void connect(uint8_t deviceClass) {
+    void connect(TDeviceClass deviceClass) {
         client.SetLinkState(true);
         client.SetDeviceClass(deviceClass);
     }
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(FreeTelegramRig, KLineTelegramGoesOutWithItsFormatByteAndSum) {
-    connect(2);
+    connect(dcKX3024);
     type("22 1d 2 ff ff ff ff");
     EXPECT_EQ(view.telegram.value, "22 1D 02 FF FF FF FF ");
     EXPECT_FALSE(view.send);  // until the answer is shown
@@ -96,7 +96,7 @@ TEST_F(FreeTelegramRig, KLineTelegramGoesOutWithItsFormatByteAndSum) {
 }
 
 TEST_F(FreeTelegramRig, InputThatIsNoTelegramSendsNothing) {
-    connect(1);
+    connect(dcKX3090);
     for (const char* typed : {"1G", "100", "", "   ", "50 0x7", "50,07"}) {
         SCOPED_TRACE(typed);
         h.ui.boxes.clear();
@@ -115,7 +115,7 @@ TEST_F(FreeTelegramRig, InputThatIsNoTelegramSendsNothing) {
 }
 
 TEST_F(FreeTelegramRig, HistoryHoldsTheTenNewestOnceEach) {
-    connect(1);
+    connect(dcKX3090);
     const char* const typed[] = {"50 07", "50 7", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
     for (const char* t : typed) {
         type(t);
@@ -131,7 +131,7 @@ TEST_F(FreeTelegramRig, HistoryHoldsTheTenNewestOnceEach) {
 }
 
 TEST_F(FreeTelegramRig, AnAnswerThatFailsItsCheckShowsNothing) {
-    connect(1);
+    connect(dcKX3090);
     type("50 07");
     h.advance(60);
     EXPECT_EQ(sentTelegrams(), std::vector<ByteString>{"F4 03 50 07 A0 "});
@@ -143,7 +143,7 @@ TEST_F(FreeTelegramRig, AnAnswerThatFailsItsCheckShowsNothing) {
 }
 
 TEST_F(FreeTelegramRig, LinkErrorClearsTheAnswerAndOffersSendingAgain) {
-    connect(5);
+    connect(dcKX3166);
     view.answer.value = "old";
     type("14");
     EXPECT_EQ(view.answer.value, "");
@@ -159,7 +159,7 @@ TEST_F(FreeTelegramRig, LinkErrorClearsTheAnswerAndOffersSendingAgain) {
 
 TEST_F(FreeTelegramRig, AddressesByClass) {
     struct Case {
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         const char *source, *target, *example;
         uint8_t highest;
         const char* typedSource;  // "1F": above the W-Bus range
@@ -167,15 +167,15 @@ TEST_F(FreeTelegramRig, AddressesByClass) {
         bool box;  // the edit's range or input box
     };
     const Case cases[] = {
-        {1, "0F", "04", "50 07 (Hex)", 0x0F, "1F", "0F", true},
-        {2, "F1", "9D", "22 1D 02 FF FF FF FF (Hex)", 0xFF, "1F", "1F", false},
-        {3, "0F", "04", "50 07 (Hex)", 0x0F, "3", "03", false},
-        {5, "01", "07", "14 (Hex)", 0xFF, "zz", "01", true},
-        {6, "01", "03", "14 (Hex)", 0xFF, "", "01", false},
+        {dcKX3090, "0F", "04", "50 07 (Hex)", 0x0F, "1F", "0F", true},
+        {dcKX3024, "F1", "9D", "22 1D 02 FF FF FF FF (Hex)", 0xFF, "1F", "1F", false},
+        {dcKX3117, "0F", "04", "50 07 (Hex)", 0x0F, "3", "03", false},
+        {dcKX3166, "01", "07", "14 (Hex)", 0xFF, "zz", "01", true},
+        {dcLoader, "01", "03", "14 (Hex)", 0xFF, "", "01", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.deviceClass));
-        client.SetDeviceClass(0);
+        SCOPED_TRACE(DEVICE_ClassNumber(c.deviceClass));
+        client.SetDeviceClass(dcNone);
         connect(c.deviceClass);
         EXPECT_TRUE(view.allEnabled());
         EXPECT_EQ(view.source.value, c.source);
@@ -190,8 +190,8 @@ TEST_F(FreeTelegramRig, AddressesByClass) {
         EXPECT_EQ(h.ui.boxes.size(), c.box ? 1u : 0u);
     }
     // the W-Bus range box, and a target typed in lower case
-    client.SetDeviceClass(0);
-    connect(1);
+    client.SetDeviceClass(dcNone);
+    connect(dcKX3090);
     h.ui.boxes.clear();
     view.source.value = "1F";
     client.Edit1Exit();
@@ -211,7 +211,7 @@ TEST_F(FreeTelegramRig, ControlsFollowLinkAndSession) {
     // no session yet: nothing to type into
     client.SetLinkState(true);
     EXPECT_FALSE(view.send || view.telegram.enabled || view.source.enabled || view.target.enabled);
-    connect(1);
+    connect(dcKX3090);
     EXPECT_TRUE(view.allEnabled());
     type("50 07");
     h.advance(60);
@@ -219,20 +219,20 @@ TEST_F(FreeTelegramRig, ControlsFollowLinkAndSession) {
     h.advance(60);
     ASSERT_EQ(view.history.size(), 1u);
     // the session ends: disabled, texts and history gone
-    client.SetDeviceClass(0);
+    client.SetDeviceClass(dcNone);
     EXPECT_TRUE(view.noneEnabled());
     EXPECT_TRUE(view.history.empty());
     EXPECT_EQ(view.telegram.value, "");
     EXPECT_EQ(view.source.value, "");
     // a class arriving while the adapter is lost is only kept
     client.SetLinkState(false);
-    client.SetDeviceClass(2);
+    client.SetDeviceClass(dcKX3024);
     EXPECT_TRUE(view.noneEnabled());
-    EXPECT_EQ(client.HeldDeviceClass(), 2);
+    EXPECT_EQ(client.HeldDeviceClass(), dcKX3024);
     // losing the adapter during a session forgets the history
     client.SetLinkState(true);
-    client.SetDeviceClass(0);
-    connect(3);
+    client.SetDeviceClass(dcNone);
+    connect(dcKX3117);
     type("50 07");
     ASSERT_EQ(view.history.size(), 1u);
     client.SetLinkState(false);
@@ -241,10 +241,11 @@ TEST_F(FreeTelegramRig, ControlsFollowLinkAndSession) {
 }
 
 TEST_F(FreeTelegramRig, AClassWithoutBusSendsNothing) {
-    connect(1);
-    client.SetDeviceClass(9);
-    EXPECT_TRUE(view.allEnabled());
-    EXPECT_EQ(view.source.value, "0F");  // kept from class 1
+    connect(dcKX3090);
+    // A number that names no class comes in as dcNone, the one class without a bus: the
+    // window turns its controls off, and a telegram handed to it all the same goes nowhere.
+    client.SetDeviceClass(DEVICE_ClassFromNumber(9));
+    EXPECT_TRUE(view.noneEnabled());
     type("50 07");
     h.advance(200);
     EXPECT_EQ(client.request().Step, FreeTelegram::StepIdle);

@@ -126,15 +126,15 @@ TEST(MeasurementLogLinesTest, ClassOneInBothLayouts) {
     UNIT_LoadTexts(0);
     DataPointTable dp;
     fillClass1(dp);
-    const MeasurementLogLines fixed(dp, 1, LOG_FIXED_WIDTH);
+    const MeasurementLogLines fixed(dp, dcKX3090, LOG_FIXED_WIDTH);
     EXPECT_EQ(fixed.PROT_BuildHeader(), kHeaderFixed);
     EXPECT_EQ(fixed.PROT_BuildLine(reading(2026, 3, 9, 14, 5, 7), "HS UP"), kLineFixed);
-    const MeasurementLogLines tabs(dp, 1, LOG_TABS);
+    const MeasurementLogLines tabs(dp, dcKX3090, LOG_TABS);
     EXPECT_EQ(tabs.PROT_BuildHeader(), kHeaderTabs);
     EXPECT_EQ(tabs.PROT_BuildLine(reading(2026, 3, 9, 14, 5, 7), "HS UP"),
               lineTabs("09.03.2026", "14:05:07"));
     // classes without columns: empty lines
-    for (uint8_t cls : {0, 6}) {
+    for (TDeviceClass cls : {dcNone, dcLoader}) {
         EXPECT_EQ(MeasurementLogLines(dp, cls, LOG_TABS).PROT_BuildHeader(), "");
         EXPECT_EQ(MeasurementLogLines(dp, cls, LOG_FIXED_WIDTH).PROT_BuildLine({}, "x"), "");
     }
@@ -147,7 +147,7 @@ TEST(MeasurementLogLinesTest, FahrenheitTitlesAndPlainErrorCells) {
     dp.DP_Register("ERRCODE2", "", "");
     dp.DP_SetValue("ERRCODE1", 0, "04/00", 0x400);
     dp.DP_SetValue("ERRCODE2", 0, "1.5", 3);  // error cells keep their "."
-    const MeasurementLogLines tabs(dp, 2, LOG_TABS);
+    const MeasurementLogLines tabs(dp, dcKX3024, LOG_TABS);
     const ByteString header = tabs.PROT_BuildHeader();
     EXPECT_NE(header.find("\tT_WTS [\xB0"
                           "F]\tT_US [\xB0"
@@ -161,7 +161,7 @@ TEST(MeasurementLogLinesTest, FahrenheitTitlesAndPlainErrorCells) {
     EXPECT_EQ(line.substr(0, 20), "02.01.2026\t03:04:05\t");
     EXPECT_EQ(line.substr(line.size() - 16), "\t04/00\t1.5\t\t\t\t\t\t");
     // fixed width: the class-5 temperature titles of 11 columns, right-aligned
-    const ByteString c5 = MeasurementLogLines(dp, 5, LOG_FIXED_WIDTH).PROT_BuildHeader();
+    const ByteString c5 = MeasurementLogLines(dp, dcKX3166, LOG_FIXED_WIDTH).PROT_BuildHeader();
     EXPECT_EQ(c5.substr(24 + 8 + 36, 11),
               " T_\xDCHS [\xB0"
               "F]");
@@ -206,7 +206,7 @@ protected:
     std::unique_ptr<MeasurementLog> make() {
         auto log = std::make_unique<MeasurementLog>(dp, clock, ui, hooks);
         log->SetLinkState(true);
-        log->SetDeviceClass(1);
+        log->SetDeviceClass(dcKX3090);
         return log;
     }
     std::string path(const char* name) const { return dir + "/" + name; }
@@ -287,7 +287,7 @@ TEST_F(Logging, EveryStopClosesTheFile) {
     const Case cases[] = {
         {"action", [](MeasurementLog& l) { l.PROT_Stop(); }, false},
         {"adapter lost", [](MeasurementLog& l) { l.SetLinkState(false); }, true},
-        {"class 0", [](MeasurementLog& l) { l.SetDeviceClass(0); }, true},
+        {"class 0", [](MeasurementLog& l) { l.SetDeviceClass(dcNone); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,7 +310,7 @@ TEST_F(Logging, EveryStopClosesTheFile) {
     // another class keeps the log running; its lines follow the new class's columns
     auto log = make();
     ASSERT_TRUE(log->PROT_Begin(path("wechsel.log"), 1));
-    log->SetDeviceClass(3);
+    log->SetDeviceClass(dcKX3117);
     EXPECT_TRUE(log->LogOpen);
     EXPECT_EQ(controls.back(), true);
     clock.advance(1000);

@@ -32,7 +32,7 @@ protected:
             return SessionRig::sbusAnswer(sbusData(t), 7);
         };
     }
-    void classIs(uint8_t cls) {
+    void classIs(TDeviceClass cls) {
         rig.h.engine.DeviceClass = cls;
         rig.bus = cls == dcKX3090 || cls == dcKX3117 ? 0 : 2;
     }
@@ -42,11 +42,11 @@ protected:
 };
 
 TEST_F(ServiceSteps, Class4AsksForTheGasSupplyAndNamesTheStartedComponentWhenStopping) {
-    classIs(4);
+    classIs(dcKX3141);
     KompTest k(rig.session);
     k.SetLinkState(true);
-    k.SetDeviceClass(4);
-    k.SetOperatingState(4, 0x0100);
+    k.SetDeviceClass(dcKX3141);
+    k.SetOperatingState(dcKX3141, 0x0100);
     ASSERT_TRUE(k.TestAllowed);
     EXPECT_EQ(k.radio(4).caption, "Magnetventil 1");
     EXPECT_EQ(k.params(4).Runtime, 20);
@@ -71,11 +71,11 @@ TEST_F(ServiceSteps, Class4AsksForTheGasSupplyAndNamesTheStartedComponentWhenSto
 
     // another state: no test
     rig.h.ui.boxes.clear();
-    k.SetOperatingState(4, 0x0200);
+    k.SetOperatingState(dcKX3141, 0x0200);
     k.Button3Click();
     ASSERT_EQ(rig.h.ui.boxes.size(), 1u);
     const ByteString& refusal = rig.h.ui.boxes[0].text;
-    EXPECT_EQ(refusal, KompTest::notPossibleText(4));
+    EXPECT_EQ(refusal, KompTest::notPossibleText(dcKX3141));
     // the states from which this class allows the test, by the names the overview shows
     EXPECT_NE(refusal.find("im Zustand \"Auszustand\" oder \"Komponententest\" befinden."),
               ByteString::npos)
@@ -84,8 +84,8 @@ TEST_F(ServiceSteps, Class4AsksForTheGasSupplyAndNamesTheStartedComponentWhenSto
 }
 
 TEST(ComponentTestRefusal, TheOtherClassesKeepTheirWording) {
-    for (uint8_t cls : {1, 2, 3, 5}) {
-        SCOPED_TRACE(int(cls));
+    for (TDeviceClass cls : {dcKX3090, dcKX3024, dcKX3117, dcKX3166}) {
+        SCOPED_TRACE(DEVICE_ClassNumber(cls));
         EXPECT_EQ(KompTest::notPossibleText(cls),
                   "     Der Komponententest ist derzeit nicht möglich!\r\n\r\n"
                   "     Das Heizgerät befindet sich nicht im erforderlichen Betriebszustand.     "
@@ -97,10 +97,10 @@ TEST(ComponentTestRefusal, TheOtherClassesKeepTheirWording) {
 }
 
 TEST_F(ServiceSteps, TimedClass5TestEndsWithExactlyOneAllOff) {
-    classIs(5);
+    classIs(dcKX3166);
     KompTest k(rig.session);
     k.SetLinkState(true);
-    k.SetDeviceClass(5);
+    k.SetDeviceClass(dcKX3166);
     k.KOMP_SetCommand(1, 3, false, 2500, true);
     EXPECT_EQ(k.Countdown, 30);
     rig.h.advance(200);
@@ -116,10 +116,10 @@ TEST_F(ServiceSteps, TimedClass5TestEndsWithExactlyOneAllOff) {
 }
 
 TEST_F(ServiceSteps, LinkErrorEndsTheCommandWithoutARetry) {
-    classIs(1);
+    classIs(dcKX3090);
     KompTest k(rig.session);
     k.SetLinkState(true);
-    k.SetDeviceClass(1);
+    k.SetDeviceClass(dcKX3090);
     const size_t before = rig.h.transport()->frames.size();
     rig.h.transport()->responder = [](const ByteString&) {
         return std::optional<FakeTransport::Reply>(FakeTransport::Reply{4, {}});
@@ -132,10 +132,10 @@ TEST_F(ServiceSteps, LinkErrorEndsTheCommandWithoutARetry) {
 }
 
 TEST_F(ServiceSteps, Class3FailureWhileFinishingIsReportedFromTheGuiLoop) {
-    classIs(3);
+    classIs(dcKX3117);
     Calibration c(rig.session, rig.h.clock);
     c.SetLinkState(true);
-    c.SetDeviceClass(3);
+    c.SetDeviceClass(dcKX3117);
     c.StartSpeed = 3800;
     // The unit takes the speed back but never answers the store.
     rig.wbus = [](const ByteString& t) -> std::optional<ByteString> {
@@ -158,12 +158,12 @@ TEST_F(ServiceSteps, Class3FailureWhileFinishingIsReportedFromTheGuiLoop) {
 }
 
 TEST_F(ServiceSteps, Class5RefusalAfterTheDialogsSwitchesTheMainSwitchLineOff) {
-    classIs(5);
-    rig.session.setModule(5, std::make_unique<KX3166Module>(rig.session));
-    auto* m = rig.session.moduleAs<KX3166Module>(5);
+    classIs(dcKX3166);
+    rig.session.setModule(dcKX3166, std::make_unique<KX3166Module>(rig.session));
+    auto* m = rig.session.moduleAs<KX3166Module>(dcKX3166);
     Calibration c(rig.session, rig.h.clock);
     c.SetLinkState(true);
-    c.SetDeviceClass(5);
+    c.SetDeviceClass(dcKX3166);
     c.StartSpeed = 4000;
     rig.sbus = [](const ByteString&) -> std::optional<ByteString> {
         return SessionRig::sbusAnswer(H("00 04 46"), 7);  // refused: not now
@@ -195,28 +195,28 @@ TEST_F(ServiceSteps, Class5RefusalAfterTheDialogsSwitchesTheMainSwitchLineOff) {
 TEST_F(ServiceSteps, AWriteIsTakenOnlyWithTheAnswerThatRepeatsItsValue) {
     struct Case {
         const char* name;
-        uint8_t cls;
+        TDeviceClass cls;
         std::function<void(Calibration&)> start;
         const char* sent;  // the write, as the unit receives it
         ByteString other, own;
     };
     const Case cases[] = {
-        {"class 1 voltage", 1,
+        {"class 1 voltage", dcKX3090,
          [](Calibration& c) {
              c.Voltage = 12.6L;
              c.Req.Step = Calibration::StepVoltage;
          },
          "42 01 00 31 38", H("C2 01 5D C0"), H("C2 01 31 38")},
-        {"class 3 speed", 3, [](Calibration& c) { c.AssignSpeed(4000); }, "57 03 28", H("D7 03 26"),
-         H("D7 03 28")},
-        {"class 5 speed", 5, [](Calibration& c) { c.AssignSpeed(4200); }, "46 01 2A",
+        {"class 3 speed", dcKX3117, [](Calibration& c) { c.AssignSpeed(4000); }, "57 03 28",
+         H("D7 03 26"), H("D7 03 28")},
+        {"class 5 speed", dcKX3166, [](Calibration& c) { c.AssignSpeed(4200); }, "46 01 2A",
          H("46 01 28 28 1E 32"), H("46 01 2A 28 1E 32")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SessionRig r;
         r.h.engine.DeviceClass = k.cls;
-        r.bus = k.cls == 5 ? 2 : 0;
+        r.bus = k.cls == dcKX3166 ? 2 : 0;
         int writes = 0;
         const ByteString sent = H(k.sent);
         auto answer = [&](const ByteString& request) -> std::optional<ByteString> {
@@ -265,14 +265,14 @@ TEST_F(ServiceSteps, ComponentCommandAnswersLeadToTheirMessage) {
         {"the all-off refused", "7F 45 22", false, 0, false, false},
         {"no answer", nullptr, true, 4, false, false},
     };
-    classIs(3);
+    classIs(dcKX3117);
     DataPointTable& dp = rig.h.engine.dataPoints;
     dp.DP_Register("OVRTEMP", "", "");
     dp.DP_Register("BETTEMPUEH", "", "");
     KompTest k(rig.session);
     k.SetLinkState(true);
-    k.SetDeviceClass(3);
-    k.SetOperatingState(3, 0x0100);
+    k.SetDeviceClass(dcKX3117);
+    k.SetOperatingState(dcKX3117, 0x0100);
     const int wbusLimit = rig.session.buses().wbus.failureLimit();
     ASSERT_GT(wbusLimit, 1);
     for (const Case& c : cases) {
@@ -366,7 +366,7 @@ public:
 TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
     struct Case {
         const char* name;
-        uint8_t cls;
+        TDeviceClass cls;
         int32_t before;                  // the state the unit reports first
         int beforeSeconds;               // for so long after the start
         int32_t fault;                   // then this one
@@ -374,11 +374,17 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         std::vector<ByteString> finish;  // the last requests sent, in order
     };
     const Case cases[] = {
-        {"class 3 overheating while starting", 3, 0x0B00, 3, 0x0700, false, {"57 06 ", "10 "}},
-        {"class 5 state 6 while starting", 5, 10, 3, 6, false, {"46 01 28"}},
-        {"class 5 state 7 while starting", 5, 10, 3, 7, false, {"46 01 28"}},
-        {"class 5 the flame goes out while stabilising", 5, 14, 30, 17, false, {"46 01 28"}},
-        {"class 5 the flame goes out while adjusting", 5, 14, 140, 17, true, {"46 01 28"}},
+        {"class 3 overheating while starting",
+         dcKX3117,
+         0x0B00,
+         3,
+         0x0700,
+         false,
+         {"57 06 ", "10 "}},
+        {"class 5 state 6 while starting", dcKX3166, 10, 3, 6, false, {"46 01 28"}},
+        {"class 5 state 7 while starting", dcKX3166, 10, 3, 7, false, {"46 01 28"}},
+        {"class 5 the flame goes out while stabilising", dcKX3166, 14, 30, 17, false, {"46 01 28"}},
+        {"class 5 the flame goes out while adjusting", dcKX3166, 14, 140, 17, true, {"46 01 28"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,8 +410,8 @@ TEST(Co2FaultStates, EndTheDialogShownAndSwitchOff) {
         };
         KX3166Module* m = nullptr;
         if (c.cls == dcKX3166) {
-            r.session.setModule(5, std::make_unique<KX3166Module>(r.session));
-            m = r.session.moduleAs<KX3166Module>(5);
+            r.session.setModule(dcKX3166, std::make_unique<KX3166Module>(r.session));
+            m = r.session.moduleAs<KX3166Module>(dcKX3166);
         }
         // The states the unit reports from the start on.
         const int64_t start = r.h.clock.now();

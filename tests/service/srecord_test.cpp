@@ -37,7 +37,8 @@ TEST(SRecordReader, GoodFilesFillTheClassesBlocks) {
 
     // S1 with count 0x13 at 0xE000: bytes 1..16 of the class-3 block, the rest stays 0xFF.
     const ByteString sixteen = H("00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF");
-    ASSERT_TRUE(FLASH_ParseS19(lines({SREC_Record(1, 0xE000, sixteen)}), 3, img, msg)) << msg;
+    ASSERT_TRUE(FLASH_ParseS19(lines({SREC_Record(1, 0xE000, sixteen)}), dcKX3117, img, msg))
+        << msg;
     ASSERT_EQ(SREC_Record(1, 0xE000, sixteen).substr(2, 2), "13");
     ASSERT_EQ(img.blocks().size(), 1u);
     EXPECT_EQ(img.blocks()[0].data.size(), 128u);
@@ -47,8 +48,8 @@ TEST(SRecordReader, GoodFilesFillTheClassesBlocks) {
 
     // Class 5: a record across a block boundary fills the last 4 bytes of 0x10000 and the
     // first 4 of 0x10040; the fill is 0x00.
-    ASSERT_TRUE(FLASH_ParseS19(lines({SREC_Record(2, 0x1003C, H("01 02 03 04 05 06 07 08"))}), 5,
-                               img, msg));
+    ASSERT_TRUE(FLASH_ParseS19(lines({SREC_Record(2, 0x1003C, H("01 02 03 04 05 06 07 08"))}),
+                               dcKX3166, img, msg));
     ASSERT_EQ(img.blocks().size(), 2u);
     EXPECT_EQ(img.blocks()[0].start, 0x10000u);
     EXPECT_EQ(img.blocks()[1].start, 0x10040u);
@@ -69,7 +70,7 @@ TEST(SRecordReader, OrderGapsAndSkippedLines) {
                             "s30500020000f8\n" + SREC_Record(1, 0, "") + "\n" + "S70500000000FA";
     FlashImage img;
     ByteString msg;
-    ASSERT_TRUE(FLASH_ParseS19(file, 6, img, msg)) << msg;
+    ASSERT_TRUE(FLASH_ParseS19(file, dcLoader, img, msg)) << msg;
     ASSERT_EQ(img.blocks().size(), 2u);
     // in order of first appearance
     EXPECT_EQ(img.blocks()[0].start, 0x20000u);
@@ -119,7 +120,7 @@ TEST(SRecordReader, BadRecordsStopWithTheirLine) {
         FlashImage img;
         ByteString msg;
         const ByteString file = lines({"S00600004844521B", good, c.bad, good});
-        EXPECT_FALSE(FLASH_ParseS19(file, 3, img, msg));
+        EXPECT_FALSE(FLASH_ParseS19(file, dcKX3117, img, msg));
         EXPECT_EQ(msg, c.message);
     }
 }
@@ -146,7 +147,7 @@ TEST(SRecordReader, ALineLongerThanAnyRecordIsRefusedWithItsNumber) {
         for (const ByteString& ending : {ByteString("\r\n"), ByteString()}) {
             FlashImage img;
             ByteString msg, checked;
-            EXPECT_EQ(FLASH_ParseS19(file + ending, 5, img, msg), c.ok);
+            EXPECT_EQ(FLASH_ParseS19(file + ending, dcKX3166, img, msg), c.ok);
             EXPECT_EQ(FLASH_CheckLineLengths(file + ending, checked), c.ok);
             if (!c.ok) {
                 EXPECT_EQ(msg, kLine3);
@@ -163,7 +164,7 @@ TEST(SRecordReader, A32MiBLineIsRefusedAtOnce) {
     FlashImage img;
     ByteString msg, checked;
     EXPECT_FALSE(FLASH_CheckLineLengths(file, checked));
-    EXPECT_FALSE(FLASH_ParseS19(file, 6, img, msg));
+    EXPECT_FALSE(FLASH_ParseS19(file, dcLoader, img, msg));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(msg, "      Daten fehlerhaft in Zeile 2!     ");
     EXPECT_EQ(checked, msg);
@@ -175,7 +176,7 @@ TEST(SRecordReader, FileWithoutDataRecords) {
                                    lines({"S1030000FC", "hello"})}) {
         FlashImage img;
         ByteString msg;
-        EXPECT_FALSE(FLASH_ParseS19(file, 5, img, msg));
+        EXPECT_FALSE(FLASH_ParseS19(file, dcKX3166, img, msg));
         EXPECT_EQ(msg, "      Keine Programmdaten in der Datei gefunden!     ");
         EXPECT_TRUE(img.empty());
     }
@@ -185,28 +186,30 @@ TEST(FlashRange, EachClassHasItsRange) {
     const ByteString special = SREC_Record(1, 0xE600, H("01 02 03 04"));
     struct Case {
         const char* what;
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         ByteString file;
         bool fits;
         int32_t maximum;
     };
     const Case cases[] = {
-        {"class 3 with its special block", 3, lines({SREC_Record(2, 0x10000, H("AA")), special}),
-         true, 72},
-        {"class 3 without data in the special block", 3,
+        {"class 3 with its special block", dcKX3117,
+         lines({SREC_Record(2, 0x10000, H("AA")), special}), true, 72},
+        {"class 3 without data in the special block", dcKX3117,
          lines({SREC_Record(1, 0xE000, H("AA")), SREC_Record(1, 0xE700, H("BB"))}), false, 72},
-        {"class 3 special block written short of 0xE603", 3,
+        {"class 3 special block written short of 0xE603", dcKX3117,
          lines({SREC_Record(1, 0xE600, H("01 02 03"))}), false, 71},
-        {"class 3 below 0xE000", 3, lines({SREC_Record(1, 0xDFFF, H("AA")), special}), false, 72},
-        {"class 3 up to 0x3FFFE", 3, lines({special, SREC_Record(2, 0x3FFFE, H("AA"))}), true, 72},
-        {"class 3 too large: up to 0x3FFFF", 3,
+        {"class 3 below 0xE000", dcKX3117, lines({SREC_Record(1, 0xDFFF, H("AA")), special}), false,
+         72},
+        {"class 3 up to 0x3FFFE", dcKX3117, lines({special, SREC_Record(2, 0x3FFFE, H("AA"))}),
+         true, 72},
+        {"class 3 too large: up to 0x3FFFF", dcKX3117,
          lines({special, SREC_Record(2, 0x3FFFE, H("AA BB"))}), false, 72},
-        {"class 5 from 0x10000", 5, lines({SREC_Record(2, 0x10000, H("AA"))}), true, 1},
-        {"class 5 below 0x10000", 5,
+        {"class 5 from 0x10000", dcKX3166, lines({SREC_Record(2, 0x10000, H("AA"))}), true, 1},
+        {"class 5 below 0x10000", dcKX3166,
          lines({SREC_Record(2, 0xFFFF, H("AA")), SREC_Record(2, 0x10000, H("AA"))}), false, 2},
-        {"class 6 far up", 6, lines({SREC_Record(3, 0x7F000000, H("AA"))}), true, 1},
-        {"class 1 never", 1, lines({special}), false, 0},
-        {"no data bytes at all", 5, lines({SREC_Record(2, 0x10000, "")}), false, 0},
+        {"class 6 far up", dcLoader, lines({SREC_Record(3, 0x7F000000, H("AA"))}), true, 1},
+        {"class 1 never", dcKX3090, lines({special}), false, 0},
+        {"no data bytes at all", dcKX3166, lines({SREC_Record(2, 0x10000, "")}), false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,7 @@ protected:
     void storeAll(long double v) {
         for (const char* k : kAllKeys) dp.DP_SetValue(k, 0, "", v);
     }
-    void connect(uint8_t cls) {
+    void connect(TDeviceClass cls) {
         rec.SetLinkState(true);
         rec.SetDeviceClass(cls);
     }
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
     // series index -> key, per class
-    const std::map<uint8_t, std::map<int, std::string>> expected = {
-        {1,
+    const std::map<TDeviceClass, std::map<int, std::string>> expected = {
+        {dcKX3090,
          {{0, "OVRLBG"},
           {13, "OVRLHS"},
           {1, "OVRLUP"},
@@ -72,7 +72,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
           {6, "OVRTEMP"},
           {8, "OVRUB"},
           {9, "OVRUFL"}}},
-        {2,
+        {dcKX3024,
          {{0, "OVRLBG"},
           {13, "OVRLHS"},
           {1, "OVRLUP"},
@@ -89,7 +89,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
           {10, "OVRUBG"},
           {11, "OVRTEMPUNT"},
           {12, "OVRTEMPOBE"}}},
-        {3,
+        {dcKX3117,
          {{0, "OVRLBG"},
           {13, "OVRLHS"},
           {1, "OVRLUP"},
@@ -108,7 +108,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
           {10, "OVRBGRPM"},
           {11, "OVRTEMPUNT"},
           {12, "OVRTEMPOBE"}}},
-        {4,
+        {dcKX3141,
          {{0, "OVRLBG"},
           {13, "OVRLHS"},
           {1, "OVRLUP"},
@@ -125,7 +125,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
           {9, "OVRUFL"},
           {11, "OVRTEMPUNT"},
           {12, "OVRTEMPOBE"}}},
-        {5,
+        {dcKX3166,
          {{0, "OVRLBG"},
           {13, "OVRLHS"},
           {1, "OVRLUP"},
@@ -146,7 +146,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
           {12, "OVRTEMPOBE"}}},
     };
     for (const auto& [cls, keys] : expected) {
-        SCOPED_TRACE(static_cast<int>(cls));
+        SCOPED_TRACE(DEVICE_ClassNumber(cls));
         rec.SetLinkState(false);
         connect(cls);
         const TrendSetup& s = rec.Setup();
@@ -175,7 +175,7 @@ TEST_F(Trend, EachClassSamplesItsSeriesInOrder) {
 
 TEST_F(Trend, SettingsThatDifferByClass) {
     struct Case {
-        uint8_t cls;
+        TDeviceClass cls;
         int series;
         const char* title;
         uint32_t colour;
@@ -186,30 +186,30 @@ TEST_F(Trend, SettingsThatDifferByClass) {
         bool inLegend;
     };
     const Case cases[] = {
-        {1, 3, "MV", 0xFF0000, true, 17, 19, true, true},
-        {1, 4, "FA", 0xFF7F00, true, 21, 23, true, true},
-        {1, 16, "", 0x000000, false, 22, 24, false, false},
-        {1, 5, "", 0x000000, false, 31, 33, false, false},
-        {2, 3, "MV", 0xFF0000, true, 19, 21, true, true},
-        {2, 17, "SPAR2", 0x800080, false, 28, 30, false, false},
-        {2, 5, "FA", 0xFF7F00, true, 29, 31, true, true},
-        {3, 14, "UPFA", 0xA6CAF0, false, 10, 12, true, true},
-        {4, 2, "MV1", 0xFF0000, true, 13, 15, true, true},
-        {4, 15, "ZFM", 0x000000, false, 16, 18, true, true},
-        {4, 3, "MV2", 0x00FFFF, true, 19, 21, true, true},
-        {4, 5, "", 0x000000, false, 31, 33, false, false},
-        {5, 17, "ÜHS", 0xFF0000, false, 28, 30, true, true},
-        {5, 0, "BM", 0x800000, true, 1, 3, true, true},
-        {1, 6, "T [°C]", 0x0000FF, false, 28, 99, true, true},
-        {2, 10, "BM [V]", 0x800000, true, 34, 99, true, true},
-        {3, 10, "BM [U/min]", 0x800000, true, 36, 99, true, true},
-        {4, 8, "UB [V]", 0x008000, true, 34, 99, true, true},
-        {5, 9, "FW [V]", 0xFF7F00, true, 36, 99, true, true},
-        {3, 7, "ÜHS [°C]", 0xFF0000, false, 36, 99, false, true},
+        {dcKX3090, 3, "MV", 0xFF0000, true, 17, 19, true, true},
+        {dcKX3090, 4, "FA", 0xFF7F00, true, 21, 23, true, true},
+        {dcKX3090, 16, "", 0x000000, false, 22, 24, false, false},
+        {dcKX3090, 5, "", 0x000000, false, 31, 33, false, false},
+        {dcKX3024, 3, "MV", 0xFF0000, true, 19, 21, true, true},
+        {dcKX3024, 17, "SPAR2", 0x800080, false, 28, 30, false, false},
+        {dcKX3024, 5, "FA", 0xFF7F00, true, 29, 31, true, true},
+        {dcKX3117, 14, "UPFA", 0xA6CAF0, false, 10, 12, true, true},
+        {dcKX3141, 2, "MV1", 0xFF0000, true, 13, 15, true, true},
+        {dcKX3141, 15, "ZFM", 0x000000, false, 16, 18, true, true},
+        {dcKX3141, 3, "MV2", 0x00FFFF, true, 19, 21, true, true},
+        {dcKX3141, 5, "", 0x000000, false, 31, 33, false, false},
+        {dcKX3166, 17, "ÜHS", 0xFF0000, false, 28, 30, true, true},
+        {dcKX3166, 0, "BM", 0x800000, true, 1, 3, true, true},
+        {dcKX3090, 6, "T [°C]", 0x0000FF, false, 28, 99, true, true},
+        {dcKX3024, 10, "BM [V]", 0x800000, true, 34, 99, true, true},
+        {dcKX3117, 10, "BM [U/min]", 0x800000, true, 36, 99, true, true},
+        {dcKX3141, 8, "UB [V]", 0x008000, true, 34, 99, true, true},
+        {dcKX3166, 9, "FW [V]", 0xFF7F00, true, 36, 99, true, true},
+        {dcKX3117, 7, "ÜHS [°C]", 0xFF0000, false, 36, 99, false, true},
     };
     for (const Case& c : cases) {
         const TrendSeriesSetup x = TREND_ClassSetup(c.cls, 0)[static_cast<size_t>(c.series)];
-        SCOPED_TRACE(std::to_string(c.cls) + "/" + std::to_string(c.series));
+        SCOPED_TRACE(std::to_string(DEVICE_ClassNumber(c.cls)) + "/" + std::to_string(c.series));
         EXPECT_EQ(x.title, c.title);
         EXPECT_EQ(x.colour, c.colour);
         EXPECT_EQ(x.rightSide, c.right);
@@ -219,7 +219,7 @@ TEST_F(Trend, SettingsThatDifferByClass) {
         EXPECT_EQ(x.inLegend, c.inLegend);
     }
     // ranges, increments and labels of the analog axes
-    const TrendSetup c3 = TREND_ClassSetup(3, 0);
+    const TrendSetup c3 = TREND_ClassSetup(dcKX3117, 0);
     EXPECT_EQ(c3[6].minimum, -41);
     EXPECT_EQ(c3[6].maximum, 130);
     EXPECT_EQ(c3[6].increment, 10);
@@ -231,19 +231,20 @@ TEST_F(Trend, SettingsThatDifferByClass) {
     EXPECT_EQ(c3[10].maximum, 8000);
     EXPECT_EQ(c3[10].increment, 500);
     EXPECT_EQ(c3[10].labelFormat, "#0");
-    EXPECT_EQ(TREND_ClassSetup(2, 0)[10].maximum, 30);
+    EXPECT_EQ(TREND_ClassSetup(dcKX3024, 0)[10].maximum, 30);
     // Fahrenheit: the unit in every temperature title, the range up to 260 from -41
-    const TrendSetup f = TREND_ClassSetup(5, 1);
+    const TrendSetup f = TREND_ClassSetup(dcKX3166, 1);
     EXPECT_EQ(f[6].title, "T [°F]");
     EXPECT_EQ(f[11].title, "T_US [°F]");
     EXPECT_EQ(f[7].minimum, -41);
     EXPECT_EQ(f[12].maximum, 260);
-    EXPECT_EQ(TREND_ClassSetup(1, 1)[11].title, "");
+    EXPECT_EQ(TREND_ClassSetup(dcKX3090, 1)[11].title, "");
     // the right margin by class, and nothing outside 1..5
-    const int32_t factors[] = {95, 50, 33, 30, 50, 30, 95};
-    for (uint8_t cls = dcNone; cls <= dcLoader; ++cls)
-        EXPECT_EQ(TREND_RightMarginFactor(cls), factors[cls]);
-    EXPECT_TRUE(TREND_ClassSetup(6, 0)[6].title.empty());
+    const std::pair<TDeviceClass, int32_t> factors[] = {
+        {dcNone, 95},   {dcKX3090, 50}, {dcKX3024, 33}, {dcKX3117, 30},
+        {dcKX3141, 50}, {dcKX3166, 30}, {dcLoader, 95}};
+    for (const auto& [cls, factor] : factors) EXPECT_EQ(TREND_RightMarginFactor(cls), factor);
+    EXPECT_TRUE(TREND_ClassSetup(dcLoader, 0)[6].title.empty());
 }
 
 TEST_F(Trend, TheVisibleWindowEndsAtTheLatestSample) {
@@ -261,7 +262,7 @@ TEST_F(Trend, TheVisibleWindowEndsAtTheLatestSample) {
                  {7, 1800, "[0..30min]"},
                  {8, 20, ""},
                  {-1, 20, ""}};
-    connect(1);
+    connect(dcKX3090);
     replies(5);
     for (const auto& c : cases) {
         rec.TREND_SetTimeRange(c.index);
@@ -275,14 +276,14 @@ TEST_F(Trend, TheVisibleWindowEndsAtTheLatestSample) {
     EXPECT_EQ(fresh.TimeRangeIndex(), 2);
     EXPECT_EQ(fresh.WindowSpan(), 60);
     rec.TREND_SetTimeRange(0);
-    rec.SetDeviceClass(3);
+    rec.SetDeviceClass(dcKX3117);
     EXPECT_EQ(rec.WindowSpan(), 20);
     replies(1);
     EXPECT_EQ(rec.TimeAxisMin(), now - 20);
 }
 
 TEST_F(Trend, InvalidValuesGiveNoPointAndDoNotMoveTheWindow) {
-    connect(1);
+    connect(dcKX3090);
     replies(3);
     const double last = now;
     dp.DP_StoreValue("OVRUB", TResult::cleared());
@@ -290,7 +291,7 @@ TEST_F(Trend, InvalidValuesGiveNoPointAndDoNotMoveTheWindow) {
     DataPointTable empty;
     TrendRecorder other(empty, [this] { return now; });
     other.SetLinkState(true);
-    other.SetDeviceClass(1);
+    other.SetDeviceClass(dcKX3090);
     now += 1;
     other.ShowValues();
     for (int i = 0; i < TrendSeriesCount; ++i) EXPECT_TRUE(other.Points(i).empty());
@@ -304,7 +305,7 @@ TEST_F(Trend, InvalidValuesGiveNoPointAndDoNotMoveTheWindow) {
 
 TEST_F(Trend, EachPointHasItsOwnClockReading) {
     // a reply processed across midnight: every point is where its reading says
-    connect(1);
+    connect(dcKX3090);
     rec.TREND_AddPoint(6, TResult::ofValue(20), 86399.999);
     rec.TREND_AddPoint(8, TResult::ofValue(12), 86400.001);
     EXPECT_EQ(rec.Points(6).back().x, 86399.999);
@@ -314,14 +315,14 @@ TEST_F(Trend, EachPointHasItsOwnClockReading) {
     double t = 0;
     TrendRecorder stepping(dp, [&t] { return t += 0.001; });
     stepping.SetLinkState(true);
-    stepping.SetDeviceClass(3);
+    stepping.SetDeviceClass(dcKX3117);
     stepping.ShowValues();
     EXPECT_NEAR(stepping.Points(0).back().x, 0.001, 1e-12);   // sampled first
     EXPECT_NEAR(stepping.Points(12).back().x, 0.018, 1e-12);  // sampled last
 }
 
 TEST_F(Trend, HalfAnHourIsKeptWhateverTheWindow) {
-    connect(3);
+    connect(dcKX3117);
     rec.TREND_SetTimeRange(0);  // 20 s shown
     replies(45 * 60, 0.5);
     for (int s : {0, 6, 12}) {
@@ -347,7 +348,7 @@ TEST_F(Trend, HalfAnHourIsKeptWhateverTheWindow) {
 }
 
 TEST_F(Trend, HoldStopsRecordingAndClearEmpties) {
-    connect(1);
+    connect(dcKX3090);
     std::vector<std::string> events;
     rec.onAppend = [&](int s, double, double) {
         if (s == 6) events.push_back("append");
@@ -375,36 +376,36 @@ TEST_F(Trend, ClassLifeCycle) {
     EXPECT_FALSE(rec.ControlsEnabled());
     EXPECT_FALSE(rec.LegendVisible());
     // a class without the adapter changes nothing yet
-    rec.SetDeviceClass(1);
+    rec.SetDeviceClass(dcKX3090);
     EXPECT_FALSE(rec.Running());
-    rec.SetDeviceClass(0);
-    connect(1);
+    rec.SetDeviceClass(dcNone);
+    connect(dcKX3090);
     EXPECT_TRUE(rec.Running());
     EXPECT_TRUE(rec.ControlsEnabled());
     EXPECT_TRUE(rec.LegendVisible());
     EXPECT_EQ(rec.RightMarginFactor(), 50);
     replies(2);
     // another class: reconfigured and cleared
-    rec.SetDeviceClass(2);
+    rec.SetDeviceClass(dcKX3024);
     EXPECT_TRUE(sampled().empty());
     EXPECT_EQ(rec.Setup()[15].key, "OVRLZUHI");
     EXPECT_EQ(rec.RightMarginFactor(), 33);
     replies(2);
     // the boot loader: controls on and recording, but nothing cleared, set up or sampled
-    rec.SetDeviceClass(6);
+    rec.SetDeviceClass(dcLoader);
     EXPECT_TRUE(rec.Running());
     EXPECT_EQ(rec.Points(6).size(), 2u);
     EXPECT_EQ(rec.Setup()[15].key, "OVRLZUHI");
     replies(2);
     EXPECT_EQ(rec.Points(6).size(), 2u);
     // class 0 and the adapter going away: unconfigured and cleared
-    rec.SetDeviceClass(2);
+    rec.SetDeviceClass(dcKX3024);
     replies(1);
-    rec.SetDeviceClass(0);
+    rec.SetDeviceClass(dcNone);
     EXPECT_TRUE(sampled().empty());
     EXPECT_FALSE(rec.ControlsEnabled());
     EXPECT_TRUE(rec.Setup()[6].key.empty());
-    rec.SetDeviceClass(4);
+    rec.SetDeviceClass(dcKX3141);
     replies(1);
     rec.SetLinkState(false);
     EXPECT_TRUE(sampled().empty());

@@ -19,7 +19,7 @@ public:
         lines.push_back({LogColour::Green, "RX: " + TOOL_BytesToHexText(b)});
     }
     void LogLine(uint32_t colour, const ByteString& t) override { lines.push_back({colour, t}); }
-    void LogStateChange(uint8_t cls, int32_t o, int32_t n) override {
+    void LogStateChange(TDeviceClass cls, int32_t o, int32_t n) override {
         stateChanges.push_back({cls, o, n});
     }
     int count(const ByteString& text) const {
@@ -29,7 +29,7 @@ public:
     }
 
     struct StateChange {
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         int32_t oldState, newState;
     };
     std::vector<Line> lines;

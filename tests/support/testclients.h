@@ -67,7 +67,7 @@ public:
     StandInSession(MainEngine& e, int cycleLength = 3) : m_engine(e), m_cycleLength(cycleLength) {}
 
     // A manual start, as the "start diagnosis" action does it.
-    bool begin(uint8_t deviceClass = 5) {
+    bool begin(TDeviceClass deviceClass = dcKX3166) {
         if (m_engine.SessionUp) return false;
         m_engine.DeviceClass = deviceClass;
         m_engine.SessionStarted = true;

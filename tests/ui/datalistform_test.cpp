@@ -27,32 +27,32 @@ void registerReversed(DataPointTable& dp, const DataListKeys& keys) {
 }
 
 struct ClassRows {
-    int cls;
+    TDeviceClass cls;
     int rows;
     std::map<int, const char*> spot;  // row -> key shown there
 };
 
 // clang-format off
 const ClassRows kKonfigRows[] = {
-    {1, 14, {{0, "CFGWBUS"}, {1, "CFGName"}, {2, "CFGKraftFIX"}, {8, "CFGSWVerEE"}, {13, "CFGPKENN"}}},
-    {2, 9,  {{0, "CFGBUS"}, {2, "CFGKraft"}, {4, "CFGKUID"}, {8, "CFGPPGNR"}}},
-    {3, 14, {{0, "CFGWBUS"}, {2, "CFGKraftFIX"}, {11, "CFGKUID"}, {13, "CFGPKENN"}}},
-    {4, 7,  {{0, "CFGSBUSVER"}, {4, "CFGSWVER"}, {5, "CFGSGDATE"}, {6, "CFGSNR"}}},
-    {5, 25, {{0, "CFGSBUSVER"}, {1, "CFGSYS_NAME"}, {9, "CFGSW_BOOT_SW_ID"}, {21, "CFGBORAD_TEST"},
+    {dcKX3090, 14, {{0, "CFGWBUS"}, {1, "CFGName"}, {2, "CFGKraftFIX"}, {8, "CFGSWVerEE"}, {13, "CFGPKENN"}}},
+    {dcKX3024, 9,  {{0, "CFGBUS"}, {2, "CFGKraft"}, {4, "CFGKUID"}, {8, "CFGPPGNR"}}},
+    {dcKX3117, 14, {{0, "CFGWBUS"}, {2, "CFGKraftFIX"}, {11, "CFGKUID"}, {13, "CFGPKENN"}}},
+    {dcKX3141, 7,  {{0, "CFGSBUSVER"}, {4, "CFGSWVER"}, {5, "CFGSGDATE"}, {6, "CFGSNR"}}},
+    {dcKX3166, 25, {{0, "CFGSBUSVER"}, {1, "CFGSYS_NAME"}, {9, "CFGSW_BOOT_SW_ID"}, {21, "CFGBORAD_TEST"},
              {24, "CFGDS_DATE"}}},
-    {0, 0, {}},
-    {6, 0, {}},
+    {dcNone, 0, {}},
+    {dcLoader, 0, {}},
 };
 const ClassRows kBetriebRows[] = {
-    {1, 7,  {{0, "BETTBR"}, {1, "BETTEIN"}, {2, "BETSTACNT"}, {3, "CFGUMIN"}, {6, "CFGTUMAX"}}},
-    {2, 4,  {{0, "BETTEIN"}, {1, "BETTUP"}, {2, "BETTBR"}, {3, "BETSTACNT"}}},
-    {3, 14, {{0, "BETTEIN"}, {6, "OVRTEMPOBE"}, {10, "BETSBGRPM"}, {13, "BETSTEMPUEH"}}},
-    {4, 32, {{0, "BETONTIME"}, {3, "OVRHEIZ_ZEIT"}, {14, "BETZZ_M40"}, {20, "OVRLSBUSHS"},
+    {dcKX3090, 7,  {{0, "BETTBR"}, {1, "BETTEIN"}, {2, "BETSTACNT"}, {3, "CFGUMIN"}, {6, "CFGTUMAX"}}},
+    {dcKX3024, 4,  {{0, "BETTEIN"}, {1, "BETTUP"}, {2, "BETTBR"}, {3, "BETSTACNT"}}},
+    {dcKX3117, 14, {{0, "BETTEIN"}, {6, "OVRTEMPOBE"}, {10, "BETSBGRPM"}, {13, "BETSTEMPUEH"}}},
+    {dcKX3141, 32, {{0, "BETONTIME"}, {3, "OVRHEIZ_ZEIT"}, {14, "BETZZ_M40"}, {20, "OVRLSBUSHS"},
              {31, "OVRCRC"}}},
-    {5, 34, {{0, "BETONTIME"}, {8, "OVRBGRPM_S"}, {15, "BET_AD_UEPR"}, {31, "BET_AD_RPM"},
+    {dcKX3166, 34, {{0, "BETONTIME"}, {8, "OVRBGRPM_S"}, {15, "BET_AD_UEPR"}, {31, "BET_AD_RPM"},
              {33, "OVRTEST2"}}},
-    {0, 0, {}},
-    {7, 0, {}},
+    {dcNone, 0, {}},
+    {dcLoader, 0, {}},
 };
 // clang-format on
 
@@ -64,12 +64,12 @@ protected:
     }
     int rows(const DataListForm& f) { return f.list()->topLevelItemCount(); }
     // Link up, then the class: the rows are built.
-    void start(DataListForm& f, int cls) {
+    void start(DataListForm& f, TDeviceClass cls) {
         f.SetLinkState(true);
-        f.SetDeviceClass(static_cast<uint8_t>(cls));
+        f.SetDeviceClass(cls);
     }
     void checkRows(DataListForm& f, const ClassRows& c, const DataListKeys& keys) {
-        SCOPED_TRACE("class " + std::to_string(c.cls));
+        SCOPED_TRACE("class " + std::to_string(DEVICE_ClassNumber(c.cls)));
         ASSERT_EQ(static_cast<int>(keys.size()), c.rows);
         dp.DP_Clear();
         registerReversed(dp, keys);
@@ -80,7 +80,7 @@ protected:
             EXPECT_EQ(cell(f, row, 1), std::string("v") + key) << "row " << row;
             EXPECT_EQ(cell(f, row, 2), std::string("u") + key) << "row " << row;
         }
-        f.SetDeviceClass(0);
+        f.SetDeviceClass(dcNone);
         EXPECT_EQ(rows(f), 0);
     }
 
@@ -90,21 +90,19 @@ protected:
 
 TEST_F(DataListTest, DeviceInformationRowsByClass) {
     TANSI_KONFIG_Form f(dp, rec.context());
-    for (const ClassRows& c : kKonfigRows)
-        checkRows(f, c, KONFIG_RowKeys(static_cast<uint8_t>(c.cls)));
+    for (const ClassRows& c : kKonfigRows) checkRows(f, c, KONFIG_RowKeys(c.cls));
 }
 
 TEST_F(DataListTest, OperatingDataRowsByClass) {
     TANSI_BETRIEB_Form f(dp, rec.context());
-    for (const ClassRows& c : kBetriebRows)
-        checkRows(f, c, BETRIEB_RowKeys(static_cast<uint8_t>(c.cls)));
+    for (const ClassRows& c : kBetriebRows) checkRows(f, c, BETRIEB_RowKeys(c.cls));
 }
 
 TEST_F(DataListTest, UnknownKeyGivesAnEmptyRow) {
     TANSI_BETRIEB_Form f(dp, rec.context());
     dp.DP_Register("BETTEIN", "Einschaltzeit", "h:m");
     dp.DP_SetValue("BETTEIN", 0, "12:00", 0);
-    start(f, 2);
+    start(f, dcKX3024);
     ASSERT_EQ(rows(f), 4);
     EXPECT_EQ(cell(f, 0, 0), "Einschaltzeit");
     for (int column = 0; column < 3; ++column) EXPECT_EQ(cell(f, 1, column), "") << column;
@@ -114,8 +112,8 @@ TEST_F(DataListTest, UnknownKeyGivesAnEmptyRow) {
 
 TEST_F(DataListTest, ShowValuesRewritesOnlyChangedCells) {
     TANSI_BETRIEB_Form f(dp, rec.context());
-    registerReversed(dp, BETRIEB_RowKeys(5));
-    start(f, 5);
+    registerReversed(dp, BETRIEB_RowKeys(dcKX3166));
+    start(f, dcKX3166);
     ASSERT_EQ(rows(f), 34);
     const uint64_t built = f.writeCount();
     f.ShowValues();
@@ -134,10 +132,10 @@ TEST_F(DataListTest, ShowValuesRewritesOnlyChangedCells) {
 
 TEST_F(DataListTest, ShowValuesBeforeTheListIsBuiltAddsValueOnlyRows) {
     TANSI_KONFIG_Form f(dp, rec.context());
-    registerReversed(dp, KONFIG_RowKeys(4));
+    registerReversed(dp, KONFIG_RowKeys(dcKX3141));
     // the class arrives while the adapter is not ready: held, nothing built
-    f.SetDeviceClass(4);
-    EXPECT_EQ(f.HeldDeviceClass(), 4);
+    f.SetDeviceClass(dcKX3141);
+    EXPECT_EQ(f.HeldDeviceClass(), dcKX3141);
     EXPECT_EQ(rows(f), 0);
     f.ShowValues();
     ASSERT_EQ(rows(f), 7);
@@ -149,17 +147,17 @@ TEST_F(DataListTest, ShowValuesBeforeTheListIsBuiltAddsValueOnlyRows) {
 
 TEST_F(DataListTest, LinkLossEmptiesUntilTheClassChanges) {
     TANSI_KONFIG_Form f(dp, rec.context());
-    registerReversed(dp, KONFIG_RowKeys(1));
-    start(f, 1);
+    registerReversed(dp, KONFIG_RowKeys(dcKX3090));
+    start(f, dcKX3090);
     ASSERT_EQ(rows(f), 14);
     f.SetLinkState(false);
     EXPECT_EQ(rows(f), 0);
     EXPECT_FALSE(f.HeldAdapterReady());
     f.SetLinkState(true);
-    f.SetDeviceClass(1);  // unchanged: nothing happens
+    f.SetDeviceClass(dcKX3090);  // unchanged: nothing happens
     EXPECT_EQ(rows(f), 0);
-    f.SetDeviceClass(0);
-    f.SetDeviceClass(1);
+    f.SetDeviceClass(dcNone);
+    f.SetDeviceClass(dcKX3090);
     EXPECT_EQ(rows(f), 14);
     // the same link state again changes nothing
     const uint64_t writes = f.writeCount();

@@ -27,7 +27,7 @@ struct Row {
     const char* unit;
 };
 struct ClassExpect {
-    int cls;
+    TDeviceClass cls;
     std::vector<Row> firstEntry;
     const char* secondCaption;
     int topic1;
@@ -36,7 +36,7 @@ struct ClassExpect {
 
 const std::vector<ClassExpect>& expectations() {
     static const std::vector<ClassExpect> all = {
-        {1,
+        {dcKX3090,
          {{"Fehler 1", "Steuergerätefehler", ""},
           {"     Fehlerstatus", "aktuell und gespeichert", ""},
           {"     Code", "81", ""},
@@ -48,8 +48,12 @@ const std::vector<ClassExpect>& expectations() {
          "Fehler 2",
          2101,
          2105},
-        {2, {{"Fehler 1", "Flammabbruch", ""}, {"     Zähler", "2", ""}}, "Fehler 2", 2205, 2221},
-        {3,
+        {dcKX3024,
+         {{"Fehler 1", "Flammabbruch", ""}, {"     Zähler", "2", ""}},
+         "Fehler 2",
+         2205,
+         2221},
+        {dcKX3117,
          {{"Fehler 1", "Flammabbruch", ""},
           {"     Fehlerstatus", "aktuell", ""},
           {"     Code", "09", ""},
@@ -62,7 +66,7 @@ const std::vector<ClassExpect>& expectations() {
          "Fehler 2",
          2304,
          2335},
-        {4,
+        {dcKX3141,
          {{"Fehler 1", "Flammabbruch", ""},
           {"     Code", "9", ""},
           {"     Zähler", "2", ""},
@@ -73,7 +77,7 @@ const std::vector<ClassExpect>& expectations() {
          "Fehler 2",
          2409,
          2451},
-        {5,
+        {dcKX3166,
          {{"Fehler 1", "Unterspannung", ""},
           {"     Code", "10", ""},
           {"     Zähler", "3", ""},
@@ -97,13 +101,13 @@ protected:
         form->show();
     }
 
-    void start(int cls, bool fill = true) {
+    void start(TDeviceClass cls, bool fill = true) {
         if (fill)
             viewdata::fillClass(dp, cls);
         else
             viewdata::registerClass(dp, cls);
         form->SetLinkState(true);
-        form->SetDeviceClass(static_cast<uint8_t>(cls));
+        form->SetDeviceClass(cls);
     }
 
     QTreeWidget* list() { return form->ErrorList(); }
@@ -180,7 +184,7 @@ TEST_F(ErrorTest, SavedColumnWidthsDoNotGrowFromRunToRun) {
         form->resize(1592, 305);
         form->show();
         LAYOUT_RestoreColumns(settings, list());
-        start(1);
+        start(dcKX3090);
         set(dp, key("ERRSTATE", 1), "Nicht aktuell und gespeichert", 0);
         set(dp, key("ERRBEZ", 2), "Temperatursensor Kurzschluss Vorlauf", 0);
         form->ShowValues();
@@ -205,10 +209,16 @@ TEST_F(ErrorTest, SavedColumnWidthsDoNotGrowFromRunToRun) {
     EXPECT_EQ(runOnce(false), byHand) << "the next run starts from the width set by hand";
 }
 
-class ErrorClassTest : public ErrorTest, public ::testing::WithParamInterface<int> {};
+const ClassExpect& expectationOf(TDeviceClass cls) {
+    for (const ClassExpect& x : expectations())
+        if (x.cls == cls) return x;
+    return expectations().front();
+}
+
+class ErrorClassTest : public ErrorTest, public ::testing::WithParamInterface<TDeviceClass> {};
 
 TEST_P(ErrorClassTest, ListsTheEntriesOfTheClass) {
-    const ClassExpect& x = expectations()[static_cast<size_t>(GetParam() - 1)];
+    const ClassExpect& x = expectationOf(GetParam());
     start(x.cls);
     EXPECT_EQ(rows(), 0) << "the list waits for the first error read";
     form->ShowValues();
@@ -235,7 +245,7 @@ TEST_P(ErrorClassTest, ListsTheEntriesOfTheClass) {
 }
 
 TEST_P(ErrorClassTest, EmptyAfterTheErrorMemoryIsCleared) {
-    const int cls = GetParam();
+    const TDeviceClass cls = GetParam();
     start(cls);
     form->ShowValues();
     ASSERT_GT(rows(), 0);
@@ -268,8 +278,8 @@ TEST_P(ErrorClassTest, EmptyAfterTheErrorMemoryIsCleared) {
 }
 
 TEST_P(ErrorClassTest, NanAndHugeValuesNeverBreakTheList) {
-    const int cls = GetParam();
-    const bool counted = cls <= dcKX3117;
+    const TDeviceClass cls = GetParam();
+    const bool counted = !DEVICE_IsSBusHeater(cls);
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     start(cls);
     form->ShowValues();
@@ -308,7 +318,7 @@ TEST_P(ErrorClassTest, NanAndHugeValuesNeverBreakTheList) {
 }
 
 TEST_P(ErrorClassTest, LinkLossAndClassZeroEmptyTheList) {
-    const int cls = GetParam();
+    const TDeviceClass cls = GetParam();
     start(cls);
     form->ShowValues();
     ASSERT_GT(rows(), 0);
@@ -319,26 +329,27 @@ TEST_P(ErrorClassTest, LinkLossAndClassZeroEmptyTheList) {
     form->SetLinkState(true);
     form->ShowValues();
     EXPECT_GT(rows(), 0);
-    form->SetDeviceClass(0);
+    form->SetDeviceClass(dcNone);
     EXPECT_EQ(rows(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ErrorClassTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Classes, ErrorClassTest,
+                         ::testing::Values(dcKX3090, dcKX3024, dcKX3117, dcKX3141, dcKX3166));
 
 TEST_F(ErrorTest, AnotherClassLeavesTheListUntilTheNextRefresh) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     const int before = rows();
-    form->SetDeviceClass(3);
+    form->SetDeviceClass(dcKX3117);
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(form->ERROR_GetDeviceType(), 3);
+    EXPECT_EQ(form->ERROR_GetDeviceType(), dcKX3117);
     form->ShowValues();
     EXPECT_EQ(rows(), 18) << "the same table read with the row set of class 3";
     EXPECT_EQ(cell(9, 0), "Fehler 2");
 }
 
 TEST_F(ErrorTest, ClassThreeGapInTheMiddleStaysVisible) {
-    start(3, false);
+    start(dcKX3117, false);
     codes({7, 0, 9}, 3);
     form->ShowValues();
     ASSERT_EQ(rows(), 27);
@@ -353,7 +364,7 @@ TEST_F(ErrorTest, ClassThreeGapInTheMiddleStaysVisible) {
 }
 
 TEST_F(ErrorTest, ClassThreeCountDropRemovesGroupsFromTheEnd) {
-    start(3, false);
+    start(dcKX3117, false);
     codes({1, 2, 3, 4, 5}, 5);
     form->ShowValues();
     ASSERT_EQ(rows(), 45);
@@ -365,7 +376,7 @@ TEST_F(ErrorTest, ClassThreeCountDropRemovesGroupsFromTheEnd) {
 }
 
 TEST_F(ErrorTest, ClassThreeTrailingRemovalStopsAtASetCode) {
-    start(3, false);
+    start(dcKX3117, false);
     codes({1, 2, 3, 4}, 4);
     form->ShowValues();
     ASSERT_EQ(rows(), 36);
@@ -376,7 +387,7 @@ TEST_F(ErrorTest, ClassThreeTrailingRemovalStopsAtASetCode) {
 }
 
 TEST_F(ErrorTest, ClassFourKeepsExactlyTheValidGroups) {
-    start(4, false);
+    start(dcKX3141, false);
     codes({1, 2, 3, 4, 5, 6}, -1);
     form->ShowValues();
     ASSERT_EQ(rows(), 42);
@@ -387,7 +398,7 @@ TEST_F(ErrorTest, ClassFourKeepsExactlyTheValidGroups) {
 }
 
 TEST_F(ErrorTest, ClassFiveShowsNothingAfterAGap) {
-    start(5, false);
+    start(dcKX3166, false);
     codes({8, 9, 0, 10}, -1);
     form->ShowValues();
     EXPECT_EQ(rows(), 16);
@@ -395,14 +406,14 @@ TEST_F(ErrorTest, ClassFiveShowsNothingAfterAGap) {
 }
 
 TEST_F(ErrorTest, ClassesFourAndFiveShowAtMostTenEntries) {
-    start(5, false);
+    start(dcKX3166, false);
     for (int n = 1; n <= 10; ++n) setCode(dp, n, n, std::to_string(n));
     form->ShowValues();
     EXPECT_EQ(rows(), 80);
 }
 
 TEST_F(ErrorTest, CountedClassesShowAtMostElevenEntries) {
-    start(1, false);
+    start(dcKX3090, false);
     for (int n = 1; n <= 11; ++n) setCode(dp, n, n, std::to_string(n));
     set(dp, "OVRERRCNT", "15", 15);
     form->ShowValues();
@@ -414,7 +425,7 @@ TEST_F(ErrorTest, CountedClassesShowAtMostElevenEntries) {
 }
 
 TEST_F(ErrorTest, HelpByClickOnTheSelectedRowOrEnter) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     QApplication::processEvents();
     enter();
@@ -450,37 +461,37 @@ TEST_F(ErrorTest, HelpTopicsByClassAndCode) {
         {11, 2121},  {16, 2115},  {20, 2111},  {25, 2119},  {26, 2108},  {32, 2124},  {33, 2125},
         {129, 2101}, {130, 2104}, {131, 2105}, {132, 2106}, {133, 2113}, {137, 2118}, {139, 2122},
         {144, 2116}, {148, 2112}, {153, 2120}, {154, 2109}, {7, 0},      {0, 0},      {255, 0}};
-    for (auto [code, topic] : class1) EXPECT_EQ(ERROR_HelpContext(1, code), topic) << code;
+    for (auto [code, topic] : class1) EXPECT_EQ(ERROR_HelpContext(dcKX3090, code), topic) << code;
     const int class2[] = {0x100, 0x101, 0x200, 0x300, 0x400, 0x500, 0x501,
                           0x600, 0x601, 0x700, 0x800, 0x801, 0x900, 0xA00,
                           0xA01, 0xB00, 0xB01, 0xC00, 0xC01, 0xD00, 0xD01};
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(ERROR_HelpContext(2, class2[i]), 2201 + i);
-    EXPECT_EQ(ERROR_HelpContext(2, 0x0D01), 2221);
-    EXPECT_EQ(ERROR_HelpContext(2, 0x0102), 0);
-    EXPECT_EQ(ERROR_HelpContext(3, 3), 2301);
-    EXPECT_EQ(ERROR_HelpContext(3, 6), 2323);
-    EXPECT_EQ(ERROR_HelpContext(3, 34), 2322);
-    EXPECT_EQ(ERROR_HelpContext(3, 43), 0);
-    EXPECT_EQ(ERROR_HelpContext(3, 52), 2335);
-    EXPECT_EQ(ERROR_HelpContext(4, 1), 2401);
-    EXPECT_EQ(ERROR_HelpContext(4, 2), 2402);
-    EXPECT_EQ(ERROR_HelpContext(4, 50), 2450);
-    EXPECT_EQ(ERROR_HelpContext(4, 51), 2451);
-    EXPECT_EQ(ERROR_HelpContext(4, 52), 2451);
-    EXPECT_EQ(ERROR_HelpContext(4, 53), 2453);
-    EXPECT_EQ(ERROR_HelpContext(4, 55), 2451);
-    EXPECT_EQ(ERROR_HelpContext(4, 59), 2459);
-    EXPECT_EQ(ERROR_HelpContext(4, 60), 0);
-    EXPECT_EQ(ERROR_HelpContext(4, 0), 0);
-    EXPECT_EQ(ERROR_HelpContext(5, 12), 2501);
-    EXPECT_EQ(ERROR_HelpContext(5, 13), 0);
-    EXPECT_EQ(ERROR_HelpContext(5, 24), 0);
-    EXPECT_EQ(ERROR_HelpContext(5, 33), 2524);
-    EXPECT_EQ(ERROR_HelpContext(5, 34), 2520);
-    EXPECT_EQ(ERROR_HelpContext(6, 1), 0);
-    EXPECT_EQ(ERROR_HelpContext(0, 1), 0);
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(ERROR_HelpContext(dcKX3024, class2[i]), 2201 + i);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3024, 0x0D01), 2221);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3024, 0x0102), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3117, 3), 2301);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3117, 6), 2323);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3117, 34), 2322);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3117, 43), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3117, 52), 2335);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 1), 2401);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 2), 2402);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 50), 2450);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 51), 2451);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 52), 2451);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 53), 2453);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 55), 2451);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 59), 2459);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 60), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3141, 0), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3166, 12), 2501);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3166, 13), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3166, 24), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3166, 33), 2524);
+    EXPECT_EQ(ERROR_HelpContext(dcKX3166, 34), 2520);
+    EXPECT_EQ(ERROR_HelpContext(dcLoader, 1), 0);
+    EXPECT_EQ(ERROR_HelpContext(dcNone, 1), 0);
 
-    start(4, false);
+    start(dcKX3141, false);
     codes({55, 60}, -1);
     form->ShowValues();
     form->ERROR_ShowHelpForRow(0);
@@ -489,7 +500,7 @@ TEST_F(ErrorTest, HelpTopicsByClassAndCode) {
 }
 
 TEST_F(ErrorTest, ClearErrorListOnlyForClassesOneAndThree) {
-    start(4);
+    start(dcKX3141);
     form->ShowValues();
     const int before = rows();
     const uint64_t changes = dp.changeCounter();
@@ -500,7 +511,7 @@ TEST_F(ErrorTest, ClearErrorListOnlyForClassesOneAndThree) {
 }
 
 TEST_F(ErrorTest, RefreshWritesOnlyChangedCells) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     const uint64_t first = form->writeCount();
     form->ShowValues();
@@ -518,13 +529,13 @@ TEST_F(ErrorTest, ErrorDeleteRunsTheMainWindowsAction) {
     QAction* a = form->errorDeleteAction();
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->text(), QStringLiteral("Fehlerspeicher &löschen"));
-    start(1);
+    start(dcKX3090);
     EXPECT_TRUE(a->isEnabled());
     rec.deleteEnabled = false;
-    form->SetDeviceClass(0);
+    form->SetDeviceClass(dcNone);
     EXPECT_FALSE(a->isEnabled()) << "follows the main window's action";
     rec.deleteEnabled = true;
-    form->SetDeviceClass(1);
+    form->SetDeviceClass(dcKX3090);
     a->trigger();
     EXPECT_EQ(rec.deleteRequests, 1);
 }
@@ -539,9 +550,9 @@ TEST(ErrorViewAlone, DeleteEntryFollowsLinkAndClassWithoutAMainWindow) {
     EXPECT_FALSE(a->isEnabled());
     form.SetLinkState(true);
     EXPECT_FALSE(a->isEnabled()) << "class 0";
-    form.SetDeviceClass(2);
+    form.SetDeviceClass(dcKX3024);
     EXPECT_TRUE(a->isEnabled());
-    form.SetDeviceClass(6);
+    form.SetDeviceClass(dcLoader);
     EXPECT_FALSE(a->isEnabled());
     form.SetLinkState(false);
     EXPECT_FALSE(a->isEnabled());
@@ -551,7 +562,7 @@ TEST(ErrorViewAlone, DeleteEntryFollowsLinkAndClassWithoutAMainWindow) {
 }
 
 TEST_F(ErrorTest, ListControlReadsTheRowsAsTheyStand) {
-    start(2);
+    start(dcKX3024);
     form->ShowValues();
     const IListControl& l = form->listControl();
     EXPECT_EQ(l.rowCount(), 4);

@@ -35,13 +35,13 @@ template <typename Form>
 void showClassOne(ViewForm& view) {
     auto& f = static_cast<Form&>(view);
     f.SetLinkState(true);
-    f.SetDeviceClass(1);
+    f.SetDeviceClass(dcKX3090);
     f.ShowValues();
 }
 
 // The error list of class 1 with two long texts; later a longer one in its first entry.
 void fillErrors(DataPointTable& dp) {
-    viewdata::fillClass(dp, 1);
+    viewdata::fillClass(dp, dcKX3090);
     viewdata::set(dp, viewdata::key("ERRSTATE", 1), "Nicht aktuell und gespeichert", 0);
     viewdata::set(dp, viewdata::key("ERRBEZ", 2), "Temperatursensor Kurzschluss", 0);
 }
@@ -54,10 +54,10 @@ QTreeWidget* errorList(ViewForm& f) {
 
 // The rows of a class-1 device-information or operating-data list, each captioned with its
 // key, the first two with long values, the others short; later a longer one in the first row.
-using RowKeys = const DataListKeys& (*)(uint8_t deviceClass);
+using RowKeys = const DataListKeys& (*)(TDeviceClass deviceClass);
 template <RowKeys keysOf>
 void fillRows(DataPointTable& dp) {
-    const DataListKeys& keys = keysOf(1);
+    const DataListKeys& keys = keysOf(dcKX3090);
     const char* values[] = {"Heizgerät HVD 420 Sonderausführung", "Diesel 12 V 5 kW Luft"};
     for (size_t i = 0; i < keys.size(); ++i) {
         dp.DP_Register(keys[i], keys[i], "");
@@ -66,7 +66,7 @@ void fillRows(DataPointTable& dp) {
 }
 template <RowKeys keysOf>
 void lengthenRows(DataPointTable& dp) {
-    dp.DP_SetValue(keysOf(1)[0], 0, "Heizgerät HVD 420 Sonderausführung Boot", 0);
+    dp.DP_SetValue(keysOf(dcKX3090)[0], 0, "Heizgerät HVD 420 Sonderausführung Boot", 0);
 }
 QTreeWidget* dataList(ViewForm& f) {
     return static_cast<DataListForm&>(f).list();
@@ -242,7 +242,7 @@ TEST(ValueColumnStart, PaddedAndDigitValuesKeepTheirFirstCharacters) {
     form.resize(600, 500);
     form.show();
     QTreeWidget* list = form.list();
-    const DataListKeys& keys = KONFIG_RowKeys(1);
+    const DataListKeys& keys = KONFIG_RowKeys(dcKX3090);
     const char* const values[] = {"          KX3141", "   S-BUS V1.3", "1122334455667788",
                                   "0012345678", "    42"};
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -250,7 +250,7 @@ TEST(ValueColumnStart, PaddedAndDigitValuesKeepTheirFirstCharacters) {
         dp.DP_SetValue(keys[i], 0, values[i % std::size(values)], 0);
     }
     form.SetLinkState(true);
-    form.SetDeviceClass(1);
+    form.SetDeviceClass(dcKX3090);
     form.ShowValues();
     const QFontMetrics fm(list->font());
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;

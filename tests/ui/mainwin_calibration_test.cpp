@@ -346,15 +346,15 @@ void co2EndsWithoutNewSpeed(Co2Ending how) {
 TEST(Co2Adjustment, EndingWithoutANewSpeedRestoresTheStartingSpeedAndSwitchesOff) {
     struct Case {
         const char* name;
-        int deviceClass;
+        TDeviceClass deviceClass;
         Co2Ending how;
     };
     const Case cases[] = {
-        {"class 3, No to the take-over question", 3, Co2Ending::NoToTakeOver},
-        {"class 3, Abbrechen in the speed dialog", 3, Co2Ending::CancelSpeedDialog},
-        {"class 5, No to the take-over question", 5, Co2Ending::NoToTakeOver},
-        {"class 5, Abbrechen in the speed dialog", 5, Co2Ending::CancelSpeedDialog},
-        {"class 5, Abbrechen in the wait dialog", 5, Co2Ending::CancelWait},
+        {"class 3, No to the take-over question", dcKX3117, Co2Ending::NoToTakeOver},
+        {"class 3, Abbrechen in the speed dialog", dcKX3117, Co2Ending::CancelSpeedDialog},
+        {"class 5, No to the take-over question", dcKX3166, Co2Ending::NoToTakeOver},
+        {"class 5, Abbrechen in the speed dialog", dcKX3166, Co2Ending::CancelSpeedDialog},
+        {"class 5, Abbrechen in the wait dialog", dcKX3166, Co2Ending::CancelWait},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MainWindowClass4, DetectionShowsTheClassAndItsControls) {
-    EXPECT_EQ(form().engine().DeviceClass, 4);
+    EXPECT_EQ(form().engine().DeviceClass, dcKX3141);
     EXPECT_EQ(form().windowTitle(), QStringLiteral("NAVIRON Calvix Test [Calvix N]"));
     for (const char* n : {"STEU_AUS", "STEU_Heiz", "STEU_UP_EIN", "STEU_UP_AUS", "STEU_ERRDEL"})
         EXPECT_TRUE(shownAndEnabled(n)) << n;
@@ -96,7 +96,7 @@ TEST_F(MainWindowClass4, ErrorDeleteAsksFirst) {
     ASSERT_EQ(run->ui.boxes.size(), 1u);
     EXPECT_EQ(run->ui.boxes[0].kind, MsgKind::Question);
     EXPECT_EQ(QString::fromStdString(run->ui.boxes[0].text),
-              TMAIN_Form::errorDeleteConfirmation(4));
+              TMAIN_Form::errorDeleteConfirmation(dcKX3141));
     run->advance(2000);
     EXPECT_EQ(unit.errors().size(), 3u);
     run->ui.answers = {MB_YES};
@@ -107,21 +107,21 @@ TEST_F(MainWindowClass4, ErrorDeleteAsksFirst) {
 
 TEST_F(MainWindowClass4, EveryKeyTheViewsShowIsRegistered) {
     std::vector<ByteString> keys;
-    for (const char* k : KONFIG_RowKeys(4)) keys.push_back(k);
-    for (const char* k : BETRIEB_RowKeys(4)) keys.push_back(k);
-    const OverviewClassLayout* overview = OVERVIEW_ClassLayout(4);
+    for (const char* k : KONFIG_RowKeys(dcKX3141)) keys.push_back(k);
+    for (const char* k : BETRIEB_RowKeys(dcKX3141)) keys.push_back(k);
+    const OverviewClassLayout* overview = OVERVIEW_ClassLayout(dcKX3141);
     ASSERT_NE(overview, nullptr);
     for (const OverviewBar& b : overview->barList) keys.push_back(b.key);
     for (const OverviewLamp& l : overview->lampList) keys.push_back(l.key);
     for (const char* k : {"OVRZUSTAND", "OVRZUSTAND_Z", "OVRFLZUSTAND", "OVRERRCODE"})
         keys.push_back(k);  // the overview's status lines
-    const ErrorClassRows* errors = ERROR_ClassRows(4);
+    const ErrorClassRows* errors = ERROR_ClassRows(dcKX3141);
     ASSERT_NE(errors, nullptr);
     for (int n = 1; n <= errors->entries; ++n)
         for (const char* k : errors->keys) keys.push_back(k + std::to_string(n));
-    for (const TrendSeriesSetup& s : TREND_ClassSetup(4, 0))
+    for (const TrendSeriesSetup& s : TREND_ClassSetup(dcKX3141, 0))
         if (!s.key.empty()) keys.push_back(s.key);
-    const LogColumnSet log = PROT_Columns(4);
+    const LogColumnSet log = PROT_Columns(dcKX3141);
     for (size_t i = 0; i < log.count; ++i) {
         const LogColumn& c = log.columns[i];
         if (!c.key) continue;

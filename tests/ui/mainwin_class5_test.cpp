@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(MainWindowClass5, DetectionShowsTheClassAndItsControls) {
-    EXPECT_EQ(form().engine().DeviceClass, 5);
+    EXPECT_EQ(form().engine().DeviceClass, dcKX3166);
     EXPECT_EQ(form().windowTitle(), QStringLiteral("NAVIRON Calvix Test [Calvix extra]"));
     for (const char* n :
          {"STEU_AUS", "STEU_Stand", "STEU_UP_EIN", "STEU_UP_AUS", "STEU_ERRDEL", "STEU_CNTDEL",
@@ -155,7 +155,7 @@ TEST_F(MainWindowClass5, DeletesAskFirst) {
     ASSERT_EQ(run->ui.boxes.size(), 2u);
     EXPECT_EQ(run->ui.boxes[1].kind, MsgKind::Question);
     EXPECT_EQ(QString::fromStdString(run->ui.boxes[1].text),
-              TMAIN_Form::errorDeleteConfirmation(5));
+              TMAIN_Form::errorDeleteConfirmation(dcKX3166));
     run->advance(2000);
     EXPECT_EQ(unit.errors().size(), 3u);
     run->ui.answers = {MB_YES};

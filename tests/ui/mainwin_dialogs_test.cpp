@@ -119,7 +119,7 @@ TEST_F(MainWindowExtras, ChoosingTheAdapterDuringASessionEndsTheSession) {
     };
     trigger(f, "EXTR_USB");
     EXPECT_FALSE(f.engine().SessionStarted);
-    EXPECT_EQ(f.engine().DeviceClass, 0);
+    EXPECT_EQ(f.engine().DeviceClass, dcNone);
     run.advance(200);
     EXPECT_TRUE(f.engine().AdapterReady);
     EXPECT_FALSE(f.engine().AdapterLost);
@@ -277,7 +277,7 @@ TEST_F(MainWindowExtras, FreeTelegramWindowOnEachBus) {
     struct Case {
         const char* bus;
         int row;  // the device selection's row
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         const char* source;
         const char* target;
         const char* example;
@@ -293,12 +293,12 @@ TEST_F(MainWindowExtras, FreeTelegramWindowOnEachBus) {
         return b;
     };
     const Case cases[] = {
-        {"W-Bus", 0, 1, "0F", "04", "50 07 (Hex)", "50 7", "50 07 ", bytes({0x50, 0x07}), "D0 07 ",
-         "50 0G"},
-        {"K-Line", 1, 2, "F1", "9D", "22 1D 02 FF FF FF FF (Hex)", "22 1D 2 FF FF FF FF",
+        {"W-Bus", 0, dcKX3090, "0F", "04", "50 07 (Hex)", "50 7", "50 07 ", bytes({0x50, 0x07}),
+         "D0 07 ", "50 0G"},
+        {"K-Line", 1, dcKX3024, "F1", "9D", "22 1D 02 FF FF FF FF (Hex)", "22 1D 2 FF FF FF FF",
          "22 1D 02 FF FF FF FF ", bytes({0x22, 0x1D, 0x02, 0xFF, 0xFF, 0xFF, 0xFF}),
          "62 1D 02 71 00 ", "22 1D 100"},
-        {"S-Bus", 4, 5, "01", "07", "14 (Hex)", "14", "14 ", bytes({0x14}), "14 ", "0x7"},
+        {"S-Bus", 4, dcKX3166, "01", "07", "14 (Hex)", "14", "14 ", bytes({0x14}), "14 ", "0x7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bus);

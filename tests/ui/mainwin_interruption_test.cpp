@@ -29,7 +29,8 @@ struct Traits;
 
 template <>
 struct Traits<SimKX3090Unit> {
-    static constexpr int Class = 1, Row = -1, KompRadio = 2, PumpRadio = 0;
+    static constexpr TDeviceClass Class = dcKX3090;
+    static constexpr int Row = -1, KompRadio = 2, PumpRadio = 0;
     static void prepare(SimKX3090Unit&, Function) {}
     static bool kompOn(const SimKX3090Unit& u) { return u.componentUnderTest() == 4; }
     static bool pumpOn(const SimKX3090Unit&) { return false; }
@@ -38,7 +39,8 @@ struct Traits<SimKX3090Unit> {
 };
 template <>
 struct Traits<SimKX3024Unit> {
-    static constexpr int Class = 2, Row = 1, KompRadio = 3, PumpRadio = 8;
+    static constexpr TDeviceClass Class = dcKX3024;
+    static constexpr int Row = 1, KompRadio = 3, PumpRadio = 8;
     static void prepare(SimKX3024Unit&, Function) {}
     static bool kompOn(const SimKX3024Unit& u) { return u.outputs()[2] == 1; }
     static bool pumpOn(const SimKX3024Unit& u) { return u.outputs()[1] != 0; }
@@ -47,7 +49,8 @@ struct Traits<SimKX3024Unit> {
 };
 template <>
 struct Traits<SimKX3117Unit> {
-    static constexpr int Class = 3, Row = -1, KompRadio = 2, PumpRadio = 8;
+    static constexpr TDeviceClass Class = dcKX3117;
+    static constexpr int Row = -1, KompRadio = 2, PumpRadio = 8;
     static void prepare(SimKX3117Unit& u, Function f) {
         if (f == Function::Co2)
             u.setIdleState(SimKX3117Unit::StateReady);
@@ -61,7 +64,8 @@ struct Traits<SimKX3117Unit> {
 };
 template <>
 struct Traits<SimKX3141Unit> {
-    static constexpr int Class = 4, Row = -1, KompRadio = 2, PumpRadio = 0;
+    static constexpr TDeviceClass Class = dcKX3141;
+    static constexpr int Row = -1, KompRadio = 2, PumpRadio = 0;
     static void prepare(SimKX3141Unit& u, Function) { u.setIdleState(SimKX3141Unit::Off); }
     static bool kompOn(const SimKX3141Unit& u) { return u.componentUnderTest() == 2; }
     static bool pumpOn(const SimKX3141Unit&) { return false; }
@@ -70,7 +74,8 @@ struct Traits<SimKX3141Unit> {
 };
 template <>
 struct Traits<SimKX3166Unit> {
-    static constexpr int Class = 5, Row = -1, KompRadio = 2, PumpRadio = 7;
+    static constexpr TDeviceClass Class = dcKX3166;
+    static constexpr int Row = -1, KompRadio = 2, PumpRadio = 7;
     static void prepare(SimKX3166Unit& u, Function) { u.setTestPlug(true); }
     static bool kompOn(const SimKX3166Unit& u) { return u.componentUnderTest() == 3; }
     static bool pumpOn(const SimKX3166Unit& u) { return u.componentUnderTest() == 8; }
@@ -290,7 +295,7 @@ void runCase(const Case& c) {
     }
     // Classes 1 to 3 keep what was switched on until they are told otherwise (late answers
     // may still have let an off command through).
-    if (T::Class <= dcKX3117 && c.fault != Fault::Late &&
+    if (!DEVICE_IsSBusHeater(T::Class) && c.fault != Fault::Late &&
         (c.fn == Function::ComponentPermanent || c.fn == Function::Co2)) {
         EXPECT_TRUE(t.anythingOn());
     }
@@ -299,7 +304,8 @@ void runCase(const Case& c) {
     ASSERT_TRUE(t.r().runUntil([&] { return t.form().engine().SessionUp; }, 20000))
         << "ready " << t.form().engine().AdapterReady << " started "
         << t.form().engine().SessionStarted << " lost " << t.form().engine().AdapterLost
-        << " class " << int(t.form().engine().DeviceClass) << " " << dumpBoxes(t.r());
+        << " class " << DEVICE_ClassNumber(t.form().engine().DeviceClass) << " "
+        << dumpBoxes(t.r());
     if (c.fn == Function::Co2) {
         t.trigger("STEU_AUS");
     } else {
@@ -325,7 +331,7 @@ void runTable(std::initializer_list<Function> functions, int co2Phases = 0) {
         for (int phase = 0; phase < (fn == Function::Co2 ? co2Phases : 1); ++phase)
             for (Fault f : {Fault::Pulled, Fault::Silent, Fault::Late}) {
                 SCOPED_TRACE(::testing::Message()
-                             << "class " << Traits<Unit>::Class << ", function "
+                             << "class " << DEVICE_ClassNumber(Traits<Unit>::Class) << ", function "
                              << static_cast<int>(fn) << ", phase " << phase << ", fault "
                              << static_cast<int>(f));
                 runCase<Unit>({fn, phase, f});

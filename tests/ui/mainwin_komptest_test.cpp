@@ -86,7 +86,7 @@ TEST(ComponentTestWindow, Class1StateOutsideTheTableRefusesTheTest) {
 TEST(ComponentTestWindow, Class2StartsTheSessionSwitchesOutputsAndEndsTheSessionOnClose) {
     ServiceRun<SimKX3024Unit> t;
     t.start(1);
-    ASSERT_EQ(t.form().engine().DeviceClass, 2);
+    ASSERT_EQ(t.form().engine().DeviceClass, dcKX3024);
     t.inWindow([&] {
         TKOMP_TEST_Form& w = t.window();
         EXPECT_EQ(w.RadioButton(8)->text(), QStringLiteral("Pumpendruckprüfung"));
@@ -353,7 +353,7 @@ TEST(ComponentTestWindow, Class4AsksForTheGasSupplyAndStopsTheStartedComponent) 
     ServiceRun<SimKX3141Unit> t;
     t.unit.setIdleState(SimKX3141Unit::Off);  // "Einsatzbereit" allows no component test
     t.start();
-    ASSERT_EQ(t.form().engine().DeviceClass, 4);
+    ASSERT_EQ(t.form().engine().DeviceClass, dcKX3141);
     ASSERT_TRUE(t.run->runUntil([&] { return t.komp().TestAllowed; }, 3000));
     t.inWindow([&] {
         TKOMP_TEST_Form& w = t.window();

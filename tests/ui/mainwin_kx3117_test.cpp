@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(MainWindowKX3117, SessionShowsTheHeaterAndItsControls) {
-    EXPECT_EQ(form().engine().DeviceClass, 3);
+    EXPECT_EQ(form().engine().DeviceClass, dcKX3117);
     EXPECT_EQ(form().windowTitle(), QStringLiteral("NAVIRON Calvix Test [Calvix R]"));
     for (const char* n : {"STEU_AUS", "STEU_Stand", "STEU_Zuheiz", "STEU_UP", "STEU_Spar_1",
                           "STEU_Spar_2", "STEU_ERRDEL"}) {

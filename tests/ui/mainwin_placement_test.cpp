@@ -112,14 +112,14 @@ struct ClassChangeRun {
         settle();
         f.action(QStringLiteral("DIAG_Start"))->trigger();
         ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
-        ASSERT_EQ(f.engine().DeviceClass, 6);
+        ASSERT_EQ(f.engine().DeviceClass, dcLoader);
         run.advance(2000);
         f.action(QStringLiteral("DIAG_Stop"))->trigger();
         ASSERT_TRUE(run.runUntil([&] { return !f.engine().SessionUp; }, 20000));
         run.sim.attachUnit(run.adapter, &kx3166);
         f.action(QStringLiteral("DIAG_Start"))->trigger();
         ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 20000));
-        ASSERT_EQ(f.engine().DeviceClass, 5);
+        ASSERT_EQ(f.engine().DeviceClass, dcKX3166);
         run.advance(3000);
     }
 
@@ -130,8 +130,8 @@ struct ClassChangeRun {
 
 // A run of the program with the class-1 unit on the simulated adapter, or the class-5 unit.
 struct UnitRun {
-    UnitRun(const QString& folder, int deviceClass)
-        : run(folder, true, deviceClass == 5 ? &kx3166 : nullptr) {}
+    UnitRun(const QString& folder, TDeviceClass deviceClass)
+        : run(folder, true, deviceClass == dcKX3166 ? &kx3166 : nullptr) {}
     SimKX3166Unit kx3166;
     MainWinRun run;
 };
@@ -143,8 +143,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QTemporaryDir dir;
 };
-std::string classAtWidth(int deviceClass, QSize window) {
-    return "Class" + std::to_string(deviceClass) + "At" + std::to_string(window.width());
+std::string classAtWidth(TDeviceClass deviceClass, QSize window) {
+    return "Class" + std::to_string(DEVICE_ClassNumber(deviceClass)) + "At" +
+           std::to_string(window.width());
 }
 
 class WindowPlacement : public ::testing::Test {
@@ -157,7 +158,7 @@ protected:
 // its limits for the tilings are; the overview's content keeps its largest useful size.
 TEST_F(WindowPlacement, AMaximisedViewFillsTheArea) {
     for (const QSize window : {QSize(1600, 1000), QSize(1920, 1080)}) {
-        for (int deviceClass : {1, 5}) {
+        for (TDeviceClass deviceClass : {dcKX3090, dcKX3166}) {
             UnitRun unitRun(dir.path(), deviceClass);
             MainWinRun& run = unitRun.run;
             run.showReady();
@@ -171,7 +172,8 @@ TEST_F(WindowPlacement, AMaximisedViewFillsTheArea) {
             settle();
             for (QMdiSubWindow* s : viewChildren(f)) {
                 const std::string what = std::to_string(window.width()) + " class " +
-                                         std::to_string(deviceClass) + " " + titleOf(s);
+                                         std::to_string(DEVICE_ClassNumber(deviceClass)) + " " +
+                                         titleOf(s);
                 s->showMaximized();
                 settle();
                 EXPECT_EQ(s->geometry(), f.mdiArea()->viewport()->rect()) << what;
@@ -286,7 +288,7 @@ TEST_F(WindowPlacement, AMaximisedViewIsRestoredMaximised) {
 // its size only after it is shown. The overview's content keeps its largest useful size inside.
 struct MaximisedRestartCase {
     const char* view;
-    int deviceClass;
+    TDeviceClass deviceClass;
     QSize window;
 };
 using MaximisedAfterARestart = PlacementCases<MaximisedRestartCase>;
@@ -350,12 +352,12 @@ TEST_P(MaximisedAfterARestart, FillsTheAreaOnceTheMainWindowHasItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MaximisedAfterARestart,
-                         ::testing::Values(MaximisedRestartCase{"overview", 1, {1600, 1000}},
-                                           MaximisedRestartCase{"overview", 5, {1600, 1000}},
-                                           MaximisedRestartCase{"overview", 1, {1920, 1080}},
-                                           MaximisedRestartCase{"overview", 5, {1920, 1080}},
-                                           MaximisedRestartCase{"errors", 1, {1920, 1080}},
-                                           MaximisedRestartCase{"errors", 5, {1600, 1000}}),
+                         ::testing::Values(MaximisedRestartCase{"overview", dcKX3090, {1600, 1000}},
+                                           MaximisedRestartCase{"overview", dcKX3166, {1600, 1000}},
+                                           MaximisedRestartCase{"overview", dcKX3090, {1920, 1080}},
+                                           MaximisedRestartCase{"overview", dcKX3166, {1920, 1080}},
+                                           MaximisedRestartCase{"errors", dcKX3090, {1920, 1080}},
+                                           MaximisedRestartCase{"errors", dcKX3166, {1600, 1000}}),
                          [](const ::testing::TestParamInfo<MaximisedRestartCase>& info) {
                              return info.param.view +
                                     classAtWidth(info.param.deviceClass, info.param.window);
@@ -365,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Views, MaximisedAfterARestart,
 // against the area's right or bottom edge before, it grows into the area, not out of it: moved
 // left and up as far as it grew, the area does not scroll.
 struct GrowingOverviewCase {
-    int deviceClass;
+    TDeviceClass deviceClass;
     QSize window;
     bool widerThanTheArea = false;  // the filled overview is wider than the area
 };
@@ -412,11 +414,11 @@ TEST_P(GrowingOverview, StaysInTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrowingOverview,
-                         ::testing::Values(GrowingOverviewCase{1, {1366, 768}},
-                                           GrowingOverviewCase{5, {1366, 768}},
-                                           GrowingOverviewCase{1, {1600, 1000}},
-                                           GrowingOverviewCase{5, {1600, 1000}},
-                                           GrowingOverviewCase{5, {600, 700}, true}),
+                         ::testing::Values(GrowingOverviewCase{dcKX3090, {1366, 768}},
+                                           GrowingOverviewCase{dcKX3166, {1366, 768}},
+                                           GrowingOverviewCase{dcKX3090, {1600, 1000}},
+                                           GrowingOverviewCase{dcKX3166, {1600, 1000}},
+                                           GrowingOverviewCase{dcKX3166, {600, 700}, true}),
                          [](const ::testing::TestParamInfo<GrowingOverviewCase>& info) {
                              return classAtWidth(info.param.deviceClass, info.param.window);
                          });

@@ -43,16 +43,21 @@ void settle() {
 
 // A simulated unit of each class.
 struct ClassUnit {
-    int deviceClass;
+    TDeviceClass deviceClass;
     std::function<std::unique_ptr<ISimControlUnit>()> make;
 };
 const ClassUnit kUnits[] = {
-    {1, [] { return std::make_unique<SimKX3090Unit>(); }},
-    {2, [] { return std::make_unique<SimKX3024Unit>(); }},
-    {3, [] { return std::make_unique<SimKX3117Unit>(); }},
-    {4, [] { return std::make_unique<SimKX3141Unit>(); }},
-    {5, [] { return std::make_unique<SimKX3166Unit>(); }},
+    {dcKX3090, [] { return std::make_unique<SimKX3090Unit>(); }},
+    {dcKX3024, [] { return std::make_unique<SimKX3024Unit>(); }},
+    {dcKX3117, [] { return std::make_unique<SimKX3117Unit>(); }},
+    {dcKX3141, [] { return std::make_unique<SimKX3141Unit>(); }},
+    {dcKX3166, [] { return std::make_unique<SimKX3166Unit>(); }},
 };
+const ClassUnit& unitOf(TDeviceClass cls) {
+    for (const ClassUnit& u : kUnits)
+        if (u.deviceClass == cls) return u;
+    return kUnits[0];
+}
 
 // A session of the class's unit, up and with its lists filled.
 struct Session {
@@ -156,8 +161,9 @@ TEST_P(ListColumnsInTheMainWindow, ShareTheListFairly) {
         const auto [valueSet, unitSet] = setWidths(list);
         for (int width : {200, 280, 400, 800}) {
             setListWidth(list, width);
-            const std::string what = "class " + std::to_string(GetParam().deviceClass) + " " +
-                                     v.name + " at " + std::to_string(width);
+            const std::string what = "class " +
+                                     std::to_string(DEVICE_ClassNumber(GetParam().deviceClass)) +
+                                     " " + v.name + " at " + std::to_string(width);
             SCOPED_TRACE(what);
             ASSERT_EQ(list->width(), width);
             const Needs need = needsOf(list);
@@ -193,11 +199,12 @@ TEST_P(ListColumnsInTheMainWindow, ShareTheListFairly) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, ListColumnsInTheMainWindow, ::testing::ValuesIn(kUnits),
                          [](const ::testing::TestParamInfo<ClassUnit>& info) {
-                             return "Class" + std::to_string(info.param.deviceClass);
+                             return "Class" +
+                                    std::to_string(DEVICE_ClassNumber(info.param.deviceClass));
                          });
 
 struct ScreenCase {
-    int deviceClass;
+    TDeviceClass deviceClass;
     QSize window;
     const char* language = "DEU";
 };
@@ -209,7 +216,7 @@ protected:
 // Every view of a session in sight, whole and unscrolled: the first run's arrangement, then,
 // with the telegram log up too, each tiling; the lists' names and values readable in each.
 TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
-    const ClassUnit& c = kUnits[GetParam().deviceClass - 1];
+    const ClassUnit& c = unitOf(GetParam().deviceClass);
     const LanguageScope language(GetParam().language, QStringLiteral(CALVIX_QM_DIR));
     ASSERT_TRUE(language.ok());
     Session s(c, dir.path(), GetParam().window);
@@ -243,14 +250,15 @@ TEST_P(ArrangementsInTheMainWindow, KeepEveryViewInSightAndReadable) {
 // values differ in length), and a larger screen.
 INSTANTIATE_TEST_SUITE_P(
     Screens, ArrangementsInTheMainWindow,
-    ::testing::Values(ScreenCase{1, {1366, 768}}, ScreenCase{2, {1366, 768}},
-                      ScreenCase{3, {1366, 768}}, ScreenCase{4, {1366, 768}},
-                      ScreenCase{5, {1366, 768}}, ScreenCase{2, {1366, 768}, "ENG"},
-                      ScreenCase{3, {1366, 768}, "ENG"}, ScreenCase{4, {1366, 768}, "ENG"},
-                      ScreenCase{5, {1366, 768}, "ENG"}, ScreenCase{1, {1600, 1000}},
-                      ScreenCase{5, {1600, 1000}}),
+    ::testing::Values(ScreenCase{dcKX3090, {1366, 768}}, ScreenCase{dcKX3024, {1366, 768}},
+                      ScreenCase{dcKX3117, {1366, 768}}, ScreenCase{dcKX3141, {1366, 768}},
+                      ScreenCase{dcKX3166, {1366, 768}}, ScreenCase{dcKX3024, {1366, 768}, "ENG"},
+                      ScreenCase{dcKX3117, {1366, 768}, "ENG"},
+                      ScreenCase{dcKX3141, {1366, 768}, "ENG"},
+                      ScreenCase{dcKX3166, {1366, 768}, "ENG"}, ScreenCase{dcKX3090, {1600, 1000}},
+                      ScreenCase{dcKX3166, {1600, 1000}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
-        return "Class" + std::to_string(info.param.deviceClass) + "At" +
+        return "Class" + std::to_string(DEVICE_ClassNumber(info.param.deviceClass)) + "At" +
                std::to_string(info.param.window.width()) +
                (std::string(info.param.language) == "DEU" ? "" : info.param.language);
     });

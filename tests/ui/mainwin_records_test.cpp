@@ -75,7 +75,7 @@ TEST_F(MainWindowRecords, TheTrendChartFollowsTheSession) {
 
     const TrendRecorder& rec = trend->recorder();
     EXPECT_TRUE(rec.Running());
-    EXPECT_EQ(rec.HeldDeviceClass(), 1);
+    EXPECT_EQ(rec.HeldDeviceClass(), dcKX3090);
     int replies = 0;
     long double voltage = 0;
     countReplies(f, replies, voltage);
@@ -100,7 +100,7 @@ TEST_F(MainWindowRecords, TheTrendChartFollowsTheSession) {
     f.DIAG_StopExecute();
     ASSERT_TRUE(run.runUntil([&] { return !f.engine().SessionUp; }, 10000));
     run.advance(500);
-    EXPECT_EQ(rec.HeldDeviceClass(), 0);
+    EXPECT_EQ(rec.HeldDeviceClass(), dcNone);
     EXPECT_TRUE(rec.Points(6).empty());
     EXPECT_FALSE(trend->HOLD_Button()->isEnabled());
 

@@ -75,7 +75,7 @@ TEST_F(MainWindowSession, StartFindsTheUnitAndShowsTheSession) {
     EXPECT_FALSE(f.action(QStringLiteral("EXTR_UNIT"))->isEnabled());
     ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 10000));
 
-    EXPECT_EQ(f.engine().DeviceClass, 1);
+    EXPECT_EQ(f.engine().DeviceClass, dcKX3090);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("NAVIRON Calvix Test [HVD 420]"));
     EXPECT_EQ(f.statusPanel()->shownText(), QStringLiteral("Diagnose gestartet"));
     // the icon alternates with the adapter's traffic
@@ -95,8 +95,8 @@ TEST_F(MainWindowSession, StartFindsTheUnitAndShowsTheSession) {
     for (const char* n : {"STEU_Stand", "STEU_Heiz", "STEU_UP_EIN", "STEU_CNTDEL"})
         EXPECT_FALSE(f.action(QString::fromLatin1(n))->isVisible()) << n;
     // the windows were told the class
-    EXPECT_EQ(f.overviewForm()->HeldDeviceClass(), 1);
-    EXPECT_EQ(f.errorForm()->ERROR_GetDeviceType(), 1);
+    EXPECT_EQ(f.overviewForm()->HeldDeviceClass(), dcKX3090);
+    EXPECT_EQ(f.errorForm()->ERROR_GetDeviceType(), dcKX3090);
 }
 
 TEST_F(MainWindowSession, HeaterCommandsReachTheUnit) {
@@ -197,7 +197,7 @@ TEST_F(MainWindowSession, KLineHeaterChosenByHandShowsItsValuesAndClearsItsError
     f.session().DIAG_UpdateTitle();
     click(f, "DIAG_Start");
     ASSERT_TRUE(run.runUntil([&] { return f.engine().SessionUp; }, 10000));
-    EXPECT_EQ(f.engine().DeviceClass, 2);
+    EXPECT_EQ(f.engine().DeviceClass, dcKX3024);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("NAVIRON Calvix Test [Calvix 140/180/220]"));
     ASSERT_TRUE(run.runUntil([&] { return dp(f, "OVRERRCNT") == "3"; }, 5000));
     run.advance(500);
@@ -244,11 +244,11 @@ TEST_F(MainWindowSession, AutomaticSearchFindsTheKLineHeater) {
     MainWinRun run(dir.path(), true, &klineUnit);
     TMAIN_Form& f = *run.form;
     startSession(run);
-    EXPECT_EQ(f.engine().DeviceClass, 2);
+    EXPECT_EQ(f.engine().DeviceClass, dcKX3024);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("NAVIRON Calvix Test [Calvix 140/180/220]"));
     EXPECT_TRUE(run.ui.boxes.empty());
-    EXPECT_EQ(f.overviewForm()->HeldDeviceClass(), 2);
-    EXPECT_EQ(f.errorForm()->ERROR_GetDeviceType(), 2);
+    EXPECT_EQ(f.overviewForm()->HeldDeviceClass(), dcKX3024);
+    EXPECT_EQ(f.errorForm()->ERROR_GetDeviceType(), dcKX3024);
 }
 
 TEST_F(MainWindowSession, CloseSavesTheLayoutAndTheNextStartRestoresIt) {

@@ -48,7 +48,7 @@ struct EnablingCase {
     const char* what;
     bool ready;
     bool sessionUp;
-    uint8_t deviceClass;
+    TDeviceClass deviceClass;
     bool logActive;
     std::vector<Expect> expects;
 };
@@ -65,7 +65,7 @@ protected:
         ADD_FAILURE() << "no such action " << name.toStdString();
         return false;
     }
-    void apply(bool ready, bool up, uint8_t cls, bool log = false) {
+    void apply(bool ready, bool up, TDeviceClass cls, bool log = false) {
         MainEngine& e = run.form->engine();
         e.AdapterReady = ready;
         e.SessionUp = up;
@@ -80,12 +80,12 @@ protected:
 
 // clang-format off
 const EnablingCase kCases[] = {
-    {"adapter lost during a session", false, true, 1, false,
+    {"adapter lost during a session", false, true, dcKX3090, false,
      {{"DIAG_Start", "v"}, {"DIAG_Stop", "v"}, {"DIAG_KOMP_Test", "v"}, {"DIAG_DEV_Sel", "v"},
       {"DIAG_ZUSAM_Open", "E"}, {"DIAG_ZUSAM_Save", "v"}, {"DIAG_ZUSAM_Print", "v"},
       {"DIAG_PROT_Start", "v"}, {"DIAG_PROT_Stop", "v"}, {"DSATZ_FILEtoSG", "v"},
       {"DSATZ_SGtoEDIT", "v"}, {"DSATZ_ZWIStoFILE", "v"}, {"STEU_AUS", "E"}}},
-    {"ready, no session", true, false, 0, false,
+    {"ready, no session", true, false, dcNone, false,
      {{"DIAG_Start", "E"}, {"DIAG_DEV_Sel", "E"}, {"DIAG_Stop", "v"}, {"DIAG_KOMP_Test", "v"},
       {"DIAG_ZUSAM_Open", "E"}, {"DIAG_ZUSAM_Save", "v"}, {"KAL_Spann", "v"}, {"KAL_CO2", "-"},
       {"EXTR_UNIT", "E"}, {"EXTR_FLASH", "v"}, {"EXTR_TELG", "E"}, {"N10", "s"}, {"N6", "s"},
@@ -93,30 +93,30 @@ const EnablingCase kCases[] = {
       {"STEU_ERRDEL", "v"}, {"STEU_Heiz", "-"}, {"Aus1", "s"}, {"Standheizen1", "s"},
       {"UmwlzpumpeAus1", "h"}, {"N30", "h"}, {"STEU_L_HS", "h"}, {"Datensatz1", "s"},
       {"DSATZ_FILEtoSG", "v"}, {"DSATZ_EOL_EDIT", "E"}}},
-    {"class 1 up", true, true, 1, false,
+    {"class 1 up", true, true, dcKX3090, false,
      {{"DIAG_Start", "v"}, {"DIAG_Stop", "E"}, {"DIAG_KOMP_Test", "E"}, {"STEU_AUS", "E"},
       {"STEU_UP", "E"}, {"STEU_ERRDEL", "E"}, {"STEU_Stand", "-"}, {"STEU_Zuheiz", "-"},
       {"Standheizen1", "h"}, {"Aus1", "s"}, {"N30", "h"}, {"STEU_Spar_1", "h"},
       {"KAL_Spann", "E"}, {"KAL_CO2", "-"}, {"DIAG_ZUSAM_Save", "E"}, {"DIAG_PROT_Start", "E"},
       {"DIAG_PROT_Stop", "v"}, {"DSATZ_FILEtoSG", "E"}, {"DSATZ_ZWIStoSG", "v"},
       {"EXTR_UNIT", "v"}, {"EXTR_FLASH", "v"}}},
-    {"class 2", true, true, 2, false,
+    {"class 2", true, true, dcKX3024, false,
      {{"STEU_AUS", "v"}, {"STEU_UP", "v"}, {"STEU_ERRDEL", "E"}, {"KAL_Spann", "-"}}},
-    {"class 3", true, true, 3, false,
+    {"class 3", true, true, dcKX3117, false,
      {{"STEU_Stand", "E"}, {"STEU_Zuheiz", "E"}, {"STEU_Spar_1", "E"}, {"STEU_Spar_2", "E"},
       {"N30", "s"}, {"Standheizen1", "s"}, {"KAL_CO2", "E"}, {"KAL_Spann", "-"},
       {"EXTR_UNIT", "v"}, {"EXTR_FLASH", "E"}, {"STEU_UP_EIN", "-"}}},
-    {"class 4 with a running measurement log", true, true, 4, true,
+    {"class 4 with a running measurement log", true, true, dcKX3141, true,
      {{"STEU_Heiz", "E"}, {"STEU_UP_EIN", "E"}, {"STEU_UP_AUS", "E"}, {"UmwlzpumpeAus1", "s"},
       {"UmwlzpumpeEin1", "s"}, {"STEU_UP", "-"}, {"DIAG_PROT_Start", "v"},
       {"DIAG_PROT_Stop", "E"}, {"DSATZ_FILEtoSG", "v"}, {"DSATZ_SGtoZWIS", "v"},
       {"DSATZ_ZWISDel", "v"}, {"DSATZ_EOL_EDIT", "E"}}},
-    {"class 5", true, true, 5, false,
+    {"class 5", true, true, dcKX3166, false,
      {{"STEU_AUS", "E"}, {"Aus1", "h"}, {"STEU_Stand", "E"}, {"Standheizen1", "h"},
       {"STEU_L_HS", "s"}, {"STEU_L_UP", "s"}, {"STEU_L_KL61", "s"}, {"STEU_L_SPAR", "s"},
       {"STEU_L_KL61_LINE", "E"}, {"STEU_CNTDEL", "E"}, {"STEU_UP_EIN", "E"},
       {"UmwlzpumpeEin1", "h"}, {"N30", "s"}, {"STEU_Spar_1", "h"}, {"KAL_CO2", "E"}}},
-    {"class 6, the boot loader", true, true, 6, false,
+    {"class 6, the boot loader", true, true, dcLoader, false,
      {{"STEU_AUS", "-"}, {"STEU_Stand", "-"}, {"STEU_ERRDEL", "-"}, {"STEU_L_HS", "h"},
       {"Aus1", "h"}, {"Datensatz1", "h"}, {"DSATZ_FILEtoSG", "h"}, {"DSATZ_EOL_EDIT", "h"},
       {"EXTR_FLASH", "E"}, {"EXTR_UNIT", "v"}, {"KAL_CO2", "-"}, {"KAL_Spann", "-"}}},
@@ -148,18 +148,18 @@ TEST_F(MainWindowState, MenusWithoutALineForTheClassAreDisabled) {
                                  "Extras1",   "Fenster1", "Hilfe1"};
     // Per class, each session coming from class 0 (5 once more after 6): '1' enabled, '0'
     // disabled, in the order above.
-    const std::pair<uint8_t, const char*> cases[] = {
-        {0, "1111111"}, {1, "1111111"}, {2, "1110111"}, {3, "1111111"},
-        {4, "1110111"}, {5, "1111111"}, {6, "1100111"}, {5, "1111111"},
+    const std::pair<TDeviceClass, const char*> cases[] = {
+        {dcNone, "1111111"},   {dcKX3090, "1111111"}, {dcKX3024, "1110111"}, {dcKX3117, "1111111"},
+        {dcKX3141, "1110111"}, {dcKX3166, "1111111"}, {dcLoader, "1100111"}, {dcKX3166, "1111111"},
     };
     for (const auto& [cls, enabled] : cases) {
-        apply(true, false, 0);
-        apply(true, cls != 0, cls);
+        apply(true, false, dcNone);
+        apply(true, cls != dcNone, cls);
         for (size_t i = 0; i < std::size(menus); ++i) {
             QMenu* m = run.form->menu(QString::fromLatin1(menus[i]));
             ASSERT_NE(m, nullptr) << menus[i];
             EXPECT_EQ(m->menuAction()->isEnabled(), enabled[i] == '1')
-                << "class " << int(cls) << ": " << menus[i];
+                << "class " << DEVICE_ClassNumber(cls) << ": " << menus[i];
         }
     }
 }
@@ -172,19 +172,19 @@ TEST_F(MainWindowState, ToolBarShowsNoSeparatorsSideBySide) {
             if (a->isVisible()) shown += a->isSeparator() ? '|' : 'b';
         return shown;
     };
-    for (uint8_t cls = dcNone; cls <= dcLoader; ++cls) {
+    for (TDeviceClass cls : kDeviceClasses) {
         apply(true, cls != dcNone, cls);
         const std::string shown = bar();
-        SCOPED_TRACE("class " + std::to_string(cls) + ": " + shown);
+        SCOPED_TRACE("class " + std::to_string(DEVICE_ClassNumber(cls)) + ": " + shown);
         EXPECT_EQ(shown.find("||"), std::string::npos);
         EXPECT_EQ(shown.front(), 'b');
         EXPECT_EQ(shown.back(), 'b');
     }
     // Class 1: device selection | start stop | component test | six views | off | error
     // delete | EOL cell | free telegram | help.
-    apply(true, true, 1);
+    apply(true, true, dcKX3090);
     EXPECT_EQ(bar(), "b|bb|b|bbbbbb|b|b|b|b|b");
-    apply(false, false, 0);
+    apply(false, false, dcNone);
     EXPECT_EQ(bar().find("||"), std::string::npos) << bar();
 }
 
@@ -223,10 +223,10 @@ TEST(MainWindowBoxes, HelpInABoxOpensItsTopicThroughTheHelpService) {
 
 TEST_F(MainWindowState, CaptionsAndHintsByClass) {
     TMAIN_Form& f = *run.form;
-    apply(true, true, 5);
+    apply(true, true, dcKX3166);
     EXPECT_EQ(f.action("STEU_Stand")->toolTip(), QStringLiteral("Hauptschalter einschalten"));
     EXPECT_EQ(f.action("STEU_Spar_1")->text(), QStringLiteral("&Sparbetrieb Ein/Aus"));
-    apply(true, true, 3);
+    apply(true, true, dcKX3117);
     EXPECT_EQ(f.action("STEU_Stand")->toolTip(), QStringLiteral("Standheizen"));
     EXPECT_EQ(f.action("STEU_Spar_1")->text(), QStringLiteral("Sparbetrieb &1"));
     EXPECT_EQ(f.action("STEU_Spar_1")->toolTip(), QStringLiteral("Sparbetrieb 1"));
@@ -241,7 +241,7 @@ TEST_F(MainWindowState, BroadcastReachesEveryWindowInOrder) {
     f.onBroadcast = [&](const QString& w, const QString& hook) {
         calls.push_back(hook.toStdString() + " " + w.toStdString());
     };
-    apply(true, true, 1);
+    apply(true, true, dcKX3090);
     const std::vector<std::string> expected = {
         "SetDeviceClass TKOMP_TEST_Form",     "SetDeviceClass TPROT_START_Form",
         "SetDeviceClass TANSI_OVERVIEW_Form", "SetDeviceClass TANSI_KONFIG_Form",
@@ -259,12 +259,12 @@ TEST_F(MainWindowState, BroadcastReachesEveryWindowInOrder) {
     };
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(f.trendForm()->recorder().HeldAdapterReady());
-    EXPECT_EQ(f.trendForm()->recorder().HeldDeviceClass(), 1);
+    EXPECT_EQ(f.trendForm()->recorder().HeldDeviceClass(), dcKX3090);
     EXPECT_TRUE(f.protForm()->HeldAdapterReady());
 
     // without the adapter only the link state goes out, and the views drop their class
     calls.clear();
-    apply(false, false, 1);
+    apply(false, false, dcKX3090);
     ASSERT_EQ(calls.size(), 14u);
     EXPECT_EQ(calls.front(), "SetLinkState TDEV_SEL_Form");
     EXPECT_FALSE(f.overviewForm()->HeldAdapterReady());
@@ -281,7 +281,7 @@ TEST_F(MainWindowState, BroadcastReportsTheWindowItHasJustTold) {
     // a window that takes no class).
     struct Held {
         std::function<bool()> ready;
-        std::function<int()> deviceClass;
+        std::function<TDeviceClass()> deviceClass;
     };
     const std::map<std::string, Held> held = {
         {"TDEV_SEL_Form", {[&] { return f.devSelForm()->HeldAdapterReady(); }, {}}},
@@ -324,7 +324,7 @@ TEST_F(MainWindowState, BroadcastReportsTheWindowItHasJustTold) {
                               : h.deviceClass && h.deviceClass() == dcKX3090;
         if (!told) notYetTold.push_back(call);
     };
-    apply(true, true, 1);
+    apply(true, true, dcKX3090);
     EXPECT_EQ(notYetTold, std::vector<std::string>{});
     size_t expectedCalls = 0;
     for (const auto& [name, h] : held) expectedCalls += h.deviceClass ? 2 : 1;
@@ -372,15 +372,15 @@ TEST_F(MainWindowState, LineCheckMarks) {
 
 TEST_F(MainWindowState, ControlsOfAClassWithoutModuleDoNothing) {
     TMAIN_Form& f = *run.form;
-    f.session().setModule(3, nullptr);  // a class whose module is missing
-    apply(true, true, 3);
+    f.session().setModule(dcKX3117, nullptr);  // a class whose module is missing
+    apply(true, true, dcKX3117);
     f.STEU_StandExecute();
     f.STEU_ERRDELExecute();
     EXPECT_TRUE(run.ui.boxes.empty());
     // the start with a selection outside the device list does nothing
     f.session().SelectedDeviceIndex = 6;
     f.engine().SessionUp = false;
-    f.engine().DeviceClass = 0;
+    f.engine().DeviceClass = dcNone;
     f.DIAG_StartExecute();
     EXPECT_FALSE(f.engine().SessionStarted);
 }
@@ -388,14 +388,15 @@ TEST_F(MainWindowState, ControlsOfAClassWithoutModuleDoNothing) {
 TEST_F(MainWindowState, StartBeginsTheClassOfTheChosenRow) {
     struct Case {
         int32_t row;
-        uint8_t deviceClass;
+        TDeviceClass deviceClass;
         uint8_t sbusAddress;
     };
-    const Case cases[] = {{-1, 0, 7}, {0, 1, 7}, {2, 3, 7}, {3, 4, 7}, {4, 5, 7}, {5, 6, 3}};
+    const Case cases[] = {{-1, dcNone, 7},  {0, dcKX3090, 7}, {2, dcKX3117, 7},
+                          {3, dcKX3141, 7}, {4, dcKX3166, 7}, {5, dcLoader, 3}};
     TMAIN_Form& f = *run.form;
     for (const Case& c : cases) {
         f.engine().SessionStarted = false;
-        f.engine().DeviceClass = 9;
+        f.engine().DeviceClass = c.deviceClass == dcLoader ? dcKX3090 : dcLoader;  // another class
         f.session().buses().sbus.SBUS_SetDeviceAddress(c.row == 5 ? 7 : 1);
         f.session().SelectedDeviceIndex = c.row;
         f.DIAG_StartExecute();
@@ -412,19 +413,21 @@ TEST(MainWindowDialogs, ErrorDeleteQuestionByClass) {
         QStringLiteral("     Sollen die Fehler wirklich gelöscht werden?     \r\n\r\n");
     const QString released = QStringLiteral(
         "     Gleichzeitig wird eine eventuell vorliegende Verriegelung aufgehoben.");
-    EXPECT_EQ(TMAIN_Form::errorDeleteConfirmation(1), ask + released);
-    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(3).startsWith(ask + released + "\r\n\r\n"));
-    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(3).endsWith(
+    EXPECT_EQ(TMAIN_Form::errorDeleteConfirmation(dcKX3090), ask + released);
+    EXPECT_TRUE(
+        TMAIN_Form::errorDeleteConfirmation(dcKX3117).startsWith(ask + released + "\r\n\r\n"));
+    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(dcKX3117).endsWith(
         QStringLiteral("mit der Taste F5 löschen.")));
     EXPECT_EQ(
-        TMAIN_Form::errorDeleteConfirmation(2),
+        TMAIN_Form::errorDeleteConfirmation(dcKX3024),
         ask + QStringLiteral(
                   "     Eine eventuell vorliegende Verriegelung muss separat aufgehoben werden."));
-    EXPECT_EQ(TMAIN_Form::errorDeleteConfirmation(4), TMAIN_Form::errorDeleteConfirmation(5));
-    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(4).endsWith(
+    EXPECT_EQ(TMAIN_Form::errorDeleteConfirmation(dcKX3141),
+              TMAIN_Form::errorDeleteConfirmation(dcKX3166));
+    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(dcKX3141).endsWith(
         QStringLiteral("ist\r\n     zusätzlich die Betriebsspannung zu trennen.")));
-    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(0).isEmpty());
-    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(6).isEmpty());
+    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(dcNone).isEmpty());
+    EXPECT_TRUE(TMAIN_Form::errorDeleteConfirmation(dcLoader).isEmpty());
 }
 
 TEST(MainWindowDialogs, SaveDialogDefaultExtension) {

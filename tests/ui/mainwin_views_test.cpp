@@ -223,7 +223,7 @@ TEST_F(MainWindowViews, SummaryReportFromTheMenuKeepsItsOwnPlacementOutOfSlotEig
 // The rows of the heaters whose modules the program has besides class 1: the module's captions
 // in the list's order, and every row a point the module registered.
 struct ClassRowsCase {
-    int cls;
+    TDeviceClass cls;
     size_t infoRows, operRows;
     std::vector<std::pair<size_t, const char*>> info, oper;  // row, caption
 };
@@ -257,7 +257,7 @@ TEST_F(MainWindowViews, ClassTwoRowsFollowTheirTables) {
     SimKX3024Unit unit;  // a K-Line unit is chosen by hand
     auto run = std::make_unique<MainWinRun>(dir.path(), true, &unit);
     startSession(*run, 1);
-    checkClassRows(*run, *run->form, {2, 9, 4, {{0, "BUS Version"}}, {{3, "Startzähler"}}},
+    checkClassRows(*run, *run->form, {dcKX3024, 9, 4, {{0, "BUS Version"}}, {{3, "Startzähler"}}},
                    konfList, betList);
     run.reset();
 }
@@ -267,7 +267,7 @@ TEST_F(MainWindowViews, ClassThreeRowsFollowTheirTables) {
     auto run = std::make_unique<MainWinRun>(dir.path(), true, &unit);
     startSession(*run);
     checkClassRows(*run, *run->form,
-                   {3, 14, 14, {{0, "BUS Version"}, {1, "Gerätebezeichnung"}}, {}}, konfList,
+                   {dcKX3117, 14, 14, {{0, "BUS Version"}, {1, "Gerätebezeichnung"}}, {}}, konfList,
                    betList);
     run.reset();
 }
@@ -277,7 +277,7 @@ TEST_F(MainWindowViews, ClassFiveRowsFollowTheirTables) {
     auto run = std::make_unique<MainWinRun>(dir.path(), true, &unit);
     startSession(*run);
     checkClassRows(*run, *run->form,
-                   {5,
+                   {dcKX3166,
                     25,
                     34,
                     {{0, "BUS Version"},

@@ -125,7 +125,7 @@ TEST(MdiGroup, LeastShortfallAmongTheGroupingsThatFit) {
 class MdiArrangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        viewdata::fillClass(dp, 1);
+        viewdata::fillClass(dp, dcKX3090);
         main.menuBar()->addMenu(QStringLiteral("Fenster"));
         main.setCentralWidget(area);
         main.resize(1600, 1030);
@@ -141,7 +141,7 @@ protected:
         main.show();
         for (QMdiSubWindow* s : subs) s->show();
         overview->SetLinkState(true);
-        overview->SetDeviceClass(1);
+        overview->SetDeviceClass(dcKX3090);
         overview->ShowValues();
         QApplication::processEvents();
     }

@@ -32,7 +32,7 @@ struct LampExpect {
     int picture;  // after the first refresh
 };
 struct ClassExpect {
-    int cls;
+    TDeviceClass cls;
     const char* probe;
     int rowUnits;
     int mode;
@@ -46,7 +46,7 @@ struct ClassExpect {
 
 const std::vector<ClassExpect>& expectations() {
     static const std::vector<ClassExpect> all = {
-        {1,
+        {dcKX3090,
          "0000.00 V",
          9,
          1,
@@ -67,7 +67,7 @@ const std::vector<ClassExpect>& expectations() {
           {23, "Flamme", 1}},
          {"Betriebszustand", "Gerätestatus", ""},
          {"Brennbetrieb Vollast", "2 Fehler  STFL SAFL", nullptr}},
-        {2,
+        {dcKX3024,
          "000.00 V",
          9,
          2,
@@ -91,7 +91,7 @@ const std::vector<ClassExpect>& expectations() {
           {23, "SPAR", 4}},
          {"Flammwächter", "Betriebszustand", "Gerätestatus"},
          {"hell", "Brennbetrieb Standheizen", "2 Fehler "}},
-        {3,
+        {dcKX3117,
          "10000 U/min",
          11,
          3,
@@ -131,7 +131,7 @@ const std::vector<ClassExpect>& expectations() {
           {23, "SPAR2", 4}},
          {"Flammwächter", "Betriebszustand", "Gerätestatus"},
          {"hell", "Standheizen", "2 Fehler  STFL NL2FL MAF"}},
-        {4,
+        {dcKX3141,
          "10000 U/min",
          10,
          2,
@@ -157,7 +157,7 @@ const std::vector<ClassExpect>& expectations() {
           {23, "Flamme", 1}},
          {"Flammwächter", "Betriebszustand", "Gerätestatus"},
          {"Flamme", "Heizen [12.5s]", "Flammabbruch"}},
-        {5,
+        {dcKX3166,
          "10000 U/min",
          10,
          3,
@@ -196,10 +196,10 @@ protected:
         form->show();
     }
 
-    void start(int cls) {
+    void start(TDeviceClass cls) {
         viewdata::fillClass(dp, cls);
         form->SetLinkState(true);
-        form->SetDeviceClass(static_cast<uint8_t>(cls));
+        form->SetDeviceClass(cls);
     }
 
     QWidget* w(const QString& name) { return child<QWidget>(form.get(), name); }
@@ -337,7 +337,7 @@ TEST_P(OverviewClassTest, PointsNotYetReceivedShowEmptyTexts) {
     const ClassExpect& x = expectations()[static_cast<size_t>(GetParam() - 1)];
     viewdata::registerClass(dp, x.cls);
     form->SetLinkState(true);
-    form->SetDeviceClass(static_cast<uint8_t>(x.cls));
+    form->SetDeviceClass(x.cls);
     form->ShowValues();
     for (const BarExpect& b : x.bars) {
         const QString unit = valueField(b.row)->text();
@@ -376,19 +376,19 @@ TEST_P(OverviewClassTest, NanAndHugeValuesSaturate) {
 }
 
 TEST_F(OverviewTest, SameClassAgainDoesNothingEvenWhenHidden) {
-    start(3);
+    start(dcKX3117);
     form->SetLinkState(false);
     EXPECT_FALSE(anythingShown());
     form->SetLinkState(true);
-    form->SetDeviceClass(3);
+    form->SetDeviceClass(dcKX3117);
     EXPECT_FALSE(anythingShown()) << "the class was held already";
-    EXPECT_EQ(form->HeldDeviceClass(), 3);
+    EXPECT_EQ(form->HeldDeviceClass(), dcKX3117);
 }
 
 TEST_F(OverviewTest, ClassWhileTheAdapterIsNotReadyBuildsNothing) {
-    viewdata::fillClass(dp, 3);
-    form->SetDeviceClass(3);
-    EXPECT_EQ(form->HeldDeviceClass(), 3);
+    viewdata::fillClass(dp, dcKX3117);
+    form->SetDeviceClass(dcKX3117);
+    EXPECT_EQ(form->HeldDeviceClass(), dcKX3117);
     EXPECT_FALSE(anythingShown());
     form->SetLinkState(true);
     EXPECT_FALSE(anythingShown());
@@ -398,10 +398,10 @@ TEST_F(OverviewTest, ClassWhileTheAdapterIsNotReadyBuildsNothing) {
 }
 
 TEST_F(OverviewTest, ClassZeroHidesEverythingAndResetsTheHelpContext) {
-    start(2);
+    start(dcKX3024);
     form->ShowValues();
     EXPECT_EQ(form->helpContext(), 211);
-    form->SetDeviceClass(0);
+    form->SetDeviceClass(dcNone);
     EXPECT_FALSE(anythingShown());
     EXPECT_EQ(form->helpContext(), 201);
     for (int r = 1; r <= 8; ++r) EXPECT_TRUE(nameLabel(r)->text().isEmpty());
@@ -409,13 +409,13 @@ TEST_F(OverviewTest, ClassZeroHidesEverythingAndResetsTheHelpContext) {
 }
 
 TEST_F(OverviewTest, ClassSixBuildsNothingAndKeepsTheHelpContext) {
-    start(4);
-    form->SetDeviceClass(0);
+    start(dcKX3141);
+    form->SetDeviceClass(dcNone);
     EXPECT_EQ(form->helpContext(), 201);
-    start(5);
-    form->SetDeviceClass(0);
+    start(dcKX3166);
+    form->SetDeviceClass(dcNone);
     form->setHelpContext(214);
-    form->SetDeviceClass(6);
+    form->SetDeviceClass(dcLoader);
     EXPECT_FALSE(anythingShown());
     EXPECT_EQ(form->helpContext(), 214);
     form->ShowValues();
@@ -423,19 +423,19 @@ TEST_F(OverviewTest, ClassSixBuildsNothingAndKeepsTheHelpContext) {
 }
 
 TEST_F(OverviewTest, LinkLossHidesEverythingAndKeepsTheClass) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     ASSERT_TRUE(anythingShown());
     form->SetLinkState(false);
     EXPECT_FALSE(anythingShown());
-    EXPECT_EQ(form->HeldDeviceClass(), 1);
+    EXPECT_EQ(form->HeldDeviceClass(), dcKX3090);
     viewdata::set(dp, "OVRUB", "13.00", 13);
     form->ShowValues();
     EXPECT_FALSE(anythingShown()) << "a late refresh brings nothing back";
     // The session engine passes through class 0 before the next build.
-    form->SetDeviceClass(0);
+    form->SetDeviceClass(dcNone);
     form->SetLinkState(true);
-    form->SetDeviceClass(1);
+    form->SetDeviceClass(dcKX3090);
     form->ShowValues();
     EXPECT_EQ(str(valueField(1)->text()), "13.00 V ");
     EXPECT_TRUE(shown("Image23"));
@@ -443,18 +443,18 @@ TEST_F(OverviewTest, LinkLossHidesEverythingAndKeepsTheClass) {
 
 TEST_F(OverviewTest, FahrenheitWidensTheTemperatureScales) {
     rec.temperatureUnit = 1;
-    viewdata::registerClass(dp, 4, "°F");
+    viewdata::registerClass(dp, dcKX3141, "°F");
     form->SetLinkState(true);
-    form->SetDeviceClass(4);
+    form->SetDeviceClass(dcKX3141);
     for (int row : {2, 3, 4, 7}) {
         EXPECT_EQ(bar(row)->minimum(), -40);
         EXPECT_EQ(bar(row)->maximum(), 290);
         EXPECT_EQ(bar(row)->tickFrequency(), 10);
         EXPECT_EQ(str(scale(row, 1)), "125");
     }
-    form->SetDeviceClass(0);
-    viewdata::registerClass(dp, 2, "°F");
-    form->SetDeviceClass(2);
+    form->SetDeviceClass(dcNone);
+    viewdata::registerClass(dp, dcKX3024, "°F");
+    form->SetDeviceClass(dcKX3024);
     for (int row : {2, 3, 4}) {
         EXPECT_EQ(bar(row)->maximum(), 260);
         EXPECT_EQ(str(scale(row, 1)), "110");
@@ -463,7 +463,7 @@ TEST_F(OverviewTest, FahrenheitWidensTheTemperatureScales) {
 }
 
 TEST_F(OverviewTest, LampRedrawsOnlyWhenItsRoundedValueChanges) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     ASSERT_EQ(image(10)->picture(), 7);
     // Value 1.4 with the bit cleared: the rounded value is still 1, so the picture stays.
@@ -481,7 +481,7 @@ TEST_F(OverviewTest, LampRedrawsOnlyWhenItsRoundedValueChanges) {
 }
 
 TEST_F(OverviewTest, ClassFourStateTimeOnlyWhenGiven) {
-    start(4);
+    start(dcKX3141);
     viewdata::set(dp, "OVRZUSTAND_Z", "", 0);
     form->ShowValues();
     EXPECT_EQ(str(text("Panel303")), "Heizen");
@@ -491,7 +491,7 @@ TEST_F(OverviewTest, ClassFourStateTimeOnlyWhenGiven) {
 }
 
 TEST_F(OverviewTest, ClassFiveLockoutFlag) {
-    start(5);
+    start(dcKX3166);
     form->ShowValues();
     EXPECT_EQ(str(text("Panel304")), "kein Fehler ");
     viewdata::setBit(dp, "OVRSTV", true);
@@ -500,7 +500,7 @@ TEST_F(OverviewTest, ClassFiveLockoutFlag) {
 }
 
 TEST_F(OverviewTest, ClassOneKeepsTwoEmptyRowsAndNoThirdLine) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     const int b5 = w("GPanel700")->height();
     EXPECT_GT(b5, 1);
@@ -515,7 +515,7 @@ TEST_F(OverviewTest, ClassOneKeepsTwoEmptyRowsAndNoThirdLine) {
 }
 
 TEST_F(OverviewTest, ClassThreeFlagsFollowTheErrorCount) {
-    start(3);
+    start(dcKX3117);
     viewdata::set(dp, "OVRERRCNT", "0", 0);
     for (const char* k : {"OVRSTFL", "OVRNL2FL", "OVRMAF"}) viewdata::setBit(dp, k, false);
     for (const char* k : {"OVRÜHFL", "OVRHAMA1", "OVRHAMA2", "OVRBSFL"})
@@ -525,7 +525,7 @@ TEST_F(OverviewTest, ClassThreeFlagsFollowTheErrorCount) {
 }
 
 TEST_F(OverviewTest, RefreshWritesOnlyWhatChanged) {
-    start(1);
+    start(dcKX3090);
     form->ShowValues();
     const uint64_t afterFirst = form->writeCount();
     EXPECT_GT(afterFirst, 0u);
@@ -544,7 +544,7 @@ TEST_F(OverviewTest, RefreshWritesOnlyWhatChanged) {
 }
 
 TEST_F(OverviewTest, StaysQuickAtThePollRate) {
-    start(3);
+    start(dcKX3117);
     form->ShowValues();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) {
@@ -561,7 +561,7 @@ TEST_F(OverviewTest, StaysQuickAtThePollRate) {
 }
 
 TEST_F(OverviewTest, HintClickOpensAnInformationBox) {
-    start(2);
+    start(dcKX3024);
     const QPointF p(2, 2);
     QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -582,13 +582,13 @@ TEST_F(OverviewTest, HintClickOpensAnInformationBox) {
 
 TEST_F(OverviewTest, ScaleLabelsUseAPointWhateverTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German));
-    start(1);
+    start(dcKX3090);
     EXPECT_EQ(str(scale(5, 1)), "2.5");
     QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(OverviewTest, LayoutFollowsTheWindowHeight) {
-    start(3);
+    start(dcKX3117);
     form->resize(1400, 800);
     QApplication::processEvents();
     EXPECT_EQ(form->font().pointSize(), 20);

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         LANG_SetDateFormats("DEU");
         form.setClock([] { return Clock; });
-        form.setStateTextHook([](uint8_t cls, int32_t state) {
-            return "K" + std::to_string(cls) + "S" + std::to_string(state);
+        form.setStateTextHook([](TDeviceClass cls, int32_t state) {
+            return "K" + std::to_string(DEVICE_ClassNumber(cls)) + "S" + std::to_string(state);
         });
         form.SetLinkState(true);
     }
@@ -111,7 +111,7 @@ TEST_F(ProtokollTest, TelegramsAreLoggedOnlyWhileTheAdapterIsReady) {
     EXPECT_EQ(form.lineCount(), 2);
     // Other lines do not depend on the adapter; the file action stays usable.
     form.LogLine(LogColour::Red, "Fehler");
-    form.LogStateChange(2, 4, 5);
+    form.LogStateChange(dcKX3024, 4, 5);
     EXPECT_EQ(form.lineCount(), 4);
     EXPECT_EQ(line(2), "Fehler");
     EXPECT_EQ(colour(2), QColor(255, 0, 0));
@@ -121,11 +121,12 @@ TEST_F(ProtokollTest, TelegramsAreLoggedOnlyWhileTheAdapterIsReady) {
 }
 
 TEST_F(ProtokollTest, StateChangesNameBothStatesOfTheClass) {
-    form.LogStateChange(2, -1, 5);  // the first state of a session
-    form.LogStateChange(6, 1, 2);   // no state texts for this class
-    form.LogStateChange(0, 1, 2);
+    form.LogStateChange(dcKX3024, -1, 5);  // the first state of a session
+    form.LogStateChange(dcLoader, 1, 2);   // no state texts for this class
+    form.LogStateChange(dcNone, 1, 2);
     EXPECT_EQ(form.lineCount(), 0);
-    for (uint8_t cls = dcKX3090; cls <= dcKX3166; ++cls) form.LogStateChange(cls, 0, 12);
+    for (TDeviceClass cls : kDeviceClasses)
+        if (DEVICE_IsHeater(cls)) form.LogStateChange(cls, 0, 12);
     ASSERT_EQ(form.lineCount(), 5);
     EXPECT_EQ(line(0), "(K1S0 -> K1S12)");
     EXPECT_EQ(line(4), "(K5S0 -> K5S12)");
@@ -144,7 +145,7 @@ TEST_F(ProtokollTest, PauseWritesItsLineThenNothingUntilResumed) {
     EXPECT_TRUE(form.PROT_STOP()->isChecked());
     form.LogTx("\x01");
     form.LogLine(LogColour::Red, "weg");
-    form.LogStateChange(1, 2, 3);
+    form.LogStateChange(dcKX3090, 2, 3);
     EXPECT_EQ(form.lineCount(), 1);
 
     form.PROT_START()->trigger();

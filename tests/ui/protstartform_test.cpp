@@ -96,11 +96,11 @@ TEST_F(ProtStartDialog, TheIntervalStaysWithinOneToAThousand) {
 TEST_F(ProtStartDialog, ControlsFollowLinkAndClass) {
     form.Edit1()->setText(dir.filePath("a.log"));
     form.SetLinkState(true);
-    form.SetDeviceClass(1);
+    form.SetDeviceClass(dcKX3090);
     for (QWidget* w : std::initializer_list<QWidget*>{form.Button2(), form.Button3(), form.Edit1(),
                                                       form.Edit2(), form.UpDown1()})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    form.SetDeviceClass(0);
+    form.SetDeviceClass(dcNone);
     for (QWidget* w : std::initializer_list<QWidget*>{form.Button2(), form.Button3(), form.Edit1(),
                                                       form.Edit2(), form.UpDown1()})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
@@ -142,7 +142,7 @@ TEST_F(ProtStartDialog, StartTakesTheDialogsValues) {
 
 TEST_F(ProtStartDialog, OkWaitsForAFileName) {
     form.SetLinkState(true);
-    form.SetDeviceClass(1);
+    form.SetDeviceClass(dcKX3090);
     struct Case {
         QString name;
         bool ok;

@@ -32,13 +32,13 @@ void save(const QPixmap& pm, const char* name) {
 
 class TrendForm : public ::testing::Test {
 protected:
-    void make(int deviceClass) {
+    void make(TDeviceClass deviceClass) {
         viewdata::registerClass(dp, deviceClass);
         form = std::make_unique<TANSI_TREND_Form>(dp, rec.context(), [this] { return now; });
         form->resize(900, 640);
         form->show();
         form->SetLinkState(true);
-        form->SetDeviceClass(static_cast<uint8_t>(deviceClass));
+        form->SetDeviceClass(deviceClass);
     }
     // One status reply every 250 ms for `seconds`, with values that move.
     void run(double seconds) {
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(TrendForm, ClassOneSeriesOnTheChart) {
-    make(1);
+    make(dcKX3090);
     QCustomPlot* chart = form->Chart();
     EXPECT_TRUE(chart->legend->visible());
     // legend entries in series order: the class's used series only
@@ -110,7 +110,7 @@ TEST_F(TrendForm, ClassOneSeriesOnTheChart) {
 }
 
 TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
-    make(1);
+    make(dcKX3090);
     EXPECT_EQ(form->HOLD_Button()->text(), QStringLiteral("S&top"));
     EXPECT_TRUE(form->CLR_Button()->isEnabled());
     EXPECT_EQ(form->Chart()->interactions(), QCP::Interactions());
@@ -155,7 +155,7 @@ TEST_F(TrendForm, PointsReachThePlotAndTheControlsFollowHold) {
 }
 
 TEST_F(TrendForm, PrintsToAPdfFileThroughTheSharedPrintDialog) {
-    make(3);
+    make(dcKX3117);
     run(30);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("trend.pdf");
@@ -222,19 +222,19 @@ PdfPage pdfWords(const QString& pdf) {
 TEST_F(TrendForm, PrintedChartFitsThePageWithLegibleTexts) {
     REQUIRE_TOOLS("pdftotext");
     struct Case {
-        int deviceClass;
+        TDeviceClass deviceClass;
         bool landscape;
         QSizeF page;
     };
     const Case cases[] = {
-        {1, false, {595, 842}},
-        {1, true, {842, 595}},
-        {3, false, {595, 842}},
-        {3, true, {842, 595}},
+        {dcKX3090, false, {595, 842}},
+        {dcKX3090, true, {842, 595}},
+        {dcKX3117, false, {595, 842}},
+        {dcKX3117, true, {842, 595}},
     };
     for (const Case& c : cases) {
-        const std::string what =
-            "class " + std::to_string(c.deviceClass) + (c.landscape ? " landscape" : " portrait");
+        const std::string what = "class " + std::to_string(DEVICE_ClassNumber(c.deviceClass)) +
+                                 (c.landscape ? " landscape" : " portrait");
         SCOPED_TRACE(what);
         make(c.deviceClass);
         run(60);
@@ -300,11 +300,11 @@ TEST_F(TrendForm, NoChartUntilAClassIsShown) {
     QApplication::processEvents();
     EXPECT_FALSE(form->Chart()->isVisible()) << "no empty axes before a session";
     form->SetLinkState(true);
-    form->SetDeviceClass(6);  // the boot loader configures no series
+    form->SetDeviceClass(dcLoader);  // the boot loader configures no series
     EXPECT_FALSE(form->Chart()->isVisible());
-    form->SetDeviceClass(0);
-    viewdata::registerClass(dp, 2);
-    form->SetDeviceClass(2);
+    form->SetDeviceClass(dcNone);
+    viewdata::registerClass(dp, dcKX3024);
+    form->SetDeviceClass(dcKX3024);
     EXPECT_TRUE(form->Chart()->isVisible());
     form->SetLinkState(false);
     EXPECT_FALSE(form->Chart()->isVisible());
@@ -314,7 +314,7 @@ TEST_F(TrendForm, NoChartUntilAClassIsShown) {
 // stay legible: each legend entry within the chart, labels of an axis at least a line apart.
 TEST_F(TrendForm, NarrowChartKeepsLegendAndLabelsLegible) {
     rec.temperatureUnit = 1;  // Fahrenheit: the longest temperature range
-    make(5);
+    make(dcKX3166);
     form->resize(form->minimumSize());
     QApplication::processEvents();
     QCustomPlot* chart = form->Chart();
@@ -373,7 +373,7 @@ TEST_F(TrendForm, NarrowChartKeepsLegendAndLabelsLegible) {
 }
 
 TEST_F(TrendForm, RightAxesSitBeyondThePlot) {
-    make(3);
+    make(dcKX3117);
     form->resize(1000, 640);
     QApplication::processEvents();
     const int w = form->Chart()->width();
@@ -388,7 +388,7 @@ TEST_F(TrendForm, RightAxesSitBeyondThePlot) {
 }
 
 TEST_F(TrendForm, Screens) {
-    make(1);
+    make(dcKX3090);
     run(150);
     form->Chart()->replot();
     const QPixmap one = form->grab();

@@ -396,7 +396,7 @@ void setCode(DataPointTable& dp, int n, long double code, const ByteString& text
     dp.DP_SetValue(key("ERRCODE", n), 0, text, code);
 }
 
-void registerClass(DataPointTable& dp, int deviceClass, const ByteString& tempUnit) {
+void registerClass(DataPointTable& dp, TDeviceClass deviceClass, const ByteString& tempUnit) {
     dp.DP_Clear();
     switch (deviceClass) {
         case dcKX3090:
@@ -419,7 +419,7 @@ void registerClass(DataPointTable& dp, int deviceClass, const ByteString& tempUn
     }
 }
 
-void fillClass(DataPointTable& dp, int deviceClass) {
+void fillClass(DataPointTable& dp, TDeviceClass deviceClass) {
     registerClass(dp, deviceClass);
     switch (deviceClass) {
         case dcKX3090:

@@ -12,9 +12,9 @@
 namespace viewdata {
 
 // Registers the overview and error points of a class (1..5) with their captions and units.
-void registerClass(DataPointTable& dp, int deviceClass, const ByteString& tempUnit = "°C");
+void registerClass(DataPointTable& dp, TDeviceClass deviceClass, const ByteString& tempUnit = "°C");
 // Registers the class and stores a running heater with two stored errors.
-void fillClass(DataPointTable& dp, int deviceClass);
+void fillClass(DataPointTable& dp, TDeviceClass deviceClass);
 
 // DP_SetValue under another name, and a lamp or flag as the bit-field decoders store it.
 void set(DataPointTable& dp, const ByteString& key, const ByteString& text, long double value,

@@ -73,9 +73,9 @@ TEST_F(ViewFormTest, F1OpensTheWindowsHelpContext) {
     area->setActiveSubWindow(sub);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_F1);
-    viewdata::fillClass(dp, 4);
+    viewdata::fillClass(dp, dcKX3141);
     view->SetLinkState(true);
-    view->SetDeviceClass(4);
+    view->SetDeviceClass(dcKX3141);
     QTest::keyClick(view, Qt::Key_F1);
     EXPECT_EQ(rec.helpTopics, (std::vector<int>{201, 213}));
 }

@@ -25,7 +25,7 @@ void save(const QPixmap& pm, const char* name) {
 TEST(ViewScreens, ClassOneHeaterInTheMainWindow) {
     DataPointTable dp;
     RecordingContext rec;
-    viewdata::fillClass(dp, 1);
+    viewdata::fillClass(dp, dcKX3090);
     // A bare MDI frame: the views alone, without the engine behind the program's main window.
     QMainWindow main;
     auto* mdi = new QMdiArea(&main);
@@ -41,8 +41,8 @@ TEST(ViewScreens, ClassOneHeaterInTheMainWindow) {
     for (auto* v : {static_cast<QWidget*>(overview), static_cast<QWidget*>(errors)}) v->show();
     overview->SetLinkState(true);
     errors->SetLinkState(true);
-    overview->SetDeviceClass(1);
-    errors->SetDeviceClass(1);
+    overview->SetDeviceClass(dcKX3090);
+    errors->SetDeviceClass(dcKX3090);
     overview->ShowValues();
     errors->ShowValues();
     errors->ErrorList()->topLevelItem(2)->setSelected(true);
@@ -61,7 +61,8 @@ TEST(ViewScreens, ClassOneHeaterInTheMainWindow) {
 
 // The other classes' layouts, painted the same way.
 TEST(ViewScreens, EveryClass) {
-    for (int cls = dcKX3090; cls <= dcKX3166; ++cls) {
+    for (TDeviceClass cls : kDeviceClasses) {
+        if (!DEVICE_IsHeater(cls)) continue;
         DataPointTable dp;
         RecordingContext rec;
         viewdata::fillClass(dp, cls);
@@ -73,15 +74,20 @@ TEST(ViewScreens, EveryClass) {
         errors.show();
         overview.SetLinkState(true);
         errors.SetLinkState(true);
-        overview.SetDeviceClass(static_cast<uint8_t>(cls));
-        errors.SetDeviceClass(static_cast<uint8_t>(cls));
+        overview.SetDeviceClass(cls);
+        errors.SetDeviceClass(cls);
         overview.ShowValues();
         errors.ShowValues();
         QApplication::processEvents();
         const QPixmap ov = overview.grab();
         EXPECT_FALSE(ov.isNull());
-        save(ov, QStringLiteral("overview-class%1.png").arg(cls).toUtf8().constData());
-        save(errors.grab(), QStringLiteral("errors-class%1.png").arg(cls).toUtf8().constData());
+        save(ov, QStringLiteral("overview-class%1.png")
+                     .arg(DEVICE_ClassNumber(cls))
+                     .toUtf8()
+                     .constData());
+        save(
+            errors.grab(),
+            QStringLiteral("errors-class%1.png").arg(DEVICE_ClassNumber(cls)).toUtf8().constData());
     }
 }
 

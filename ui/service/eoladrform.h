@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "deviceclass.h"
 #include "eolcell.h"
 #include "statelistener.h"
 #include "viewcontext.h"
@@ -27,7 +28,9 @@ public:
 
     EolCellService& service() { return *m_service; }
     void SetLinkState(bool adapterReady) override { m_service->SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_service->SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override {
+        m_service->SetDeviceClass(deviceClass);
+    }
 
     // Edit1, Edit3, Edit4 (address), Edit5..7 (current), Edit8..10 (new), in this order.
     QLineEdit* edit(int number) const;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "deviceclass.h"
 #include "eolparamset.h"
 #include "modaldialog.h"
 #include "statelistener.h"
@@ -28,7 +29,9 @@ public:
     EolParamSetService& service() { return m_service; }
     // The main window's hooks and actions.
     void SetLinkState(bool adapterReady) override { m_service.SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_service.SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override {
+        m_service.SetDeviceClass(deviceClass);
+    }
     bool BufferHasData() const { return m_service.BufferHasData(); }
     void WriteParamSet(int code) { m_service.WriteParamSet(code); }
     void ReadParamSet(int code) { m_service.ReadParamSet(code); }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "deviceclass.h"
 #include "flashprogrammer.h"
 #include "statelistener.h"
 
@@ -26,7 +27,7 @@ public:
     void SetLinkState(bool adapterReady) override {
         if (m_programmer) m_programmer->SetLinkState(adapterReady);
     }
-    void SetDeviceClass(uint8_t deviceClass) override {
+    void SetDeviceClass(TDeviceClass deviceClass) override {
         if (m_programmer) m_programmer->SetDeviceClass(deviceClass);
     }
     // The loaded file, shown in the window.

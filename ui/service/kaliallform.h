@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "calibration.h"
+#include "deviceclass.h"
 #include "qtcontrols.h"
 #include "servicedialog.h"
 #include "statelistener.h"
@@ -24,7 +25,9 @@ public:
 
     Calibration& calibration() { return m_calibration; }
     void SetLinkState(bool adapterReady) override { m_calibration.SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_calibration.SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override {
+        m_calibration.SetDeviceClass(deviceClass);
+    }
     void RunVoltageAdjust() { m_calibration.RunVoltageAdjust(); }
     void RunCO2Adjust() { m_calibration.RunCO2Adjust(); }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "deviceclass.h"
 #include "komptest.h"
 #include "qtcontrols.h"
 #include "servicedialog.h"
@@ -25,7 +26,7 @@ public:
 
     KompTest& komp() { return m_komp; }
     void SetLinkState(bool adapterReady) override { m_komp.SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_komp.SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override { m_komp.SetDeviceClass(deviceClass); }
 
     QRadioButton* RadioButton(int tag) const { return m_radios.at(static_cast<size_t>(tag - 1)); }
     QLineEdit* Edit1() const { return m_edit1; }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "deviceclass.h"
 #include "freetelegram.h"
 #include "qtcontrols.h"
 #include "statelistener.h"
@@ -31,7 +32,9 @@ public:
     // The request client that goes into the scheduler's free telegram slot.
     FreeTelegram& client() { return *m_client; }
     void SetLinkState(bool adapterReady) override { m_client->SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_client->SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override {
+        m_client->SetDeviceClass(deviceClass);
+    }
 
     void Button2Click() { m_client->Button2Click(); }
     void Button1Click() { close(); }

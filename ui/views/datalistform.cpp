@@ -36,7 +36,7 @@ void DataListForm::SetLinkState(bool adapterReady) {
     if (!adapterReady) m_list->clear();
 }
 
-void DataListForm::SetDeviceClass(uint8_t deviceClass) {
+void DataListForm::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_heldDeviceClass) return;
     m_heldDeviceClass = deviceClass;
     if (!m_heldAdapterReady) return;

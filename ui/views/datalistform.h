@@ -10,6 +10,7 @@
 
 #include "datalisttables.h"
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "statelistener.h"
 #include "valuelist.h"
 #include "viewform.h"
@@ -23,12 +24,12 @@ public:
 
     // The main window's state hooks: each acts only when its value changes.
     void SetLinkState(bool adapterReady) override;
-    void SetDeviceClass(uint8_t deviceClass) override;
+    void SetDeviceClass(TDeviceClass deviceClass) override;
     // Rewrites the value column from the data-point table.
     void ShowValues();
 
     bool HeldAdapterReady() const { return m_heldAdapterReady; }
-    uint8_t HeldDeviceClass() const { return m_heldDeviceClass; }
+    TDeviceClass HeldDeviceClass() const { return m_heldDeviceClass; }
 
     QTreeWidget* list() const { return m_list->widget(); }
     // The rows as the dialog helpers and the summary report read them.
@@ -37,7 +38,7 @@ public:
     uint64_t writeCount() const { return m_list->writes(); }
 
 protected:
-    using RowKeys = const DataListKeys& (*)(uint8_t deviceClass);
+    using RowKeys = const DataListKeys& (*)(TDeviceClass deviceClass);
     struct Shape {
         int formTag;
         int helpContext;
@@ -64,6 +65,6 @@ private:
     RowKeys m_rowKeys;
     int m_listTag;
     bool m_heldAdapterReady = false;
-    uint8_t m_heldDeviceClass = 0;
+    TDeviceClass m_heldDeviceClass = dcNone;
     std::unique_ptr<ValueList> m_list;
 };

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "deviceclass.h"
+
 using DataListKeys = std::vector<const char*>;
 
 // Classes 0, 6 and any other have no rows.
-const DataListKeys& KONFIG_RowKeys(uint8_t deviceClass);
-const DataListKeys& BETRIEB_RowKeys(uint8_t deviceClass);
+const DataListKeys& KONFIG_RowKeys(TDeviceClass deviceClass);
+const DataListKeys& BETRIEB_RowKeys(TDeviceClass deviceClass);

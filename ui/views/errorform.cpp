@@ -87,7 +87,7 @@ void TANSI_ERROR_Form::SetLinkState(bool adapterReady) {
     updateDeleteAction();
 }
 
-void TANSI_ERROR_Form::SetDeviceClass(uint8_t deviceClass) {
+void TANSI_ERROR_Form::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_heldDeviceClass) return;
     m_heldDeviceClass = deviceClass;
     m_refreshDue = true;  // another row set, even for an unchanged table
@@ -106,8 +106,7 @@ void TANSI_ERROR_Form::updateDeleteAction() {
     m_deleteAction->setVisible(static_cast<bool>(ctx.requestErrorDelete));
     m_deleteAction->setEnabled(ctx.errorDeleteEnabled
                                    ? ctx.errorDeleteEnabled()
-                                   : m_heldAdapterReady && m_heldDeviceClass >= dcKX3090 &&
-                                         m_heldDeviceClass <= dcKX3166);
+                                   : m_heldAdapterReady && DEVICE_IsHeater(m_heldDeviceClass));
 }
 
 // ---- the list ------------------------------------------------------------------------------

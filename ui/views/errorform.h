@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "dialoghelpers.h"
 #include "statelistener.h"
 #include "valuelist.h"
@@ -39,12 +40,12 @@ public:
 
     // The main window's state hooks: each acts only when its value changes.
     void SetLinkState(bool adapterReady) override;
-    void SetDeviceClass(uint8_t deviceClass) override;
+    void SetDeviceClass(TDeviceClass deviceClass) override;
     // Rebuilds the list after an error-memory read; rewrites only cells that changed.
     void ShowValues();
     // After the control unit confirmed the deletion (classes 1 and 3): count 0, codes 0.
     void ClearErrorList();
-    uint8_t ERROR_GetDeviceType() const { return m_heldDeviceClass; }
+    TDeviceClass ERROR_GetDeviceType() const { return m_heldDeviceClass; }
     void ERROR_ShowHelpForRow(int row);
 
     bool HeldAdapterReady() const { return m_heldAdapterReady; }
@@ -81,7 +82,7 @@ private:
 
     DataPointTable& m_dp;
     bool m_heldAdapterReady = false;
-    uint8_t m_heldDeviceClass = 0;
+    TDeviceClass m_heldDeviceClass = dcNone;
     std::array<ErrorHelpEntry, kSlots + 1> m_helpEntries{};  // slots 1..11
     QRect m_selectedRowRect;
     bool m_handCursor = false;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "deviceclass.h"
+
 struct ErrorClassRows {
     std::vector<const char*> keys;  // row keys of one entry, without the entry number
     int entries;                    // entry slots shown at most
@@ -12,7 +14,7 @@ struct ErrorClassRows {
 };
 
 // Classes 1..5; nullptr for every other class.
-const ErrorClassRows* ERROR_ClassRows(uint8_t deviceClass);
+const ErrorClassRows* ERROR_ClassRows(TDeviceClass deviceClass);
 
 // Help context of an error code of a class; 0 when there is none.
-int ERROR_HelpContext(uint8_t deviceClass, int32_t code);
+int ERROR_HelpContext(TDeviceClass deviceClass, int32_t code);

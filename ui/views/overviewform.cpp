@@ -128,7 +128,7 @@ void TANSI_OVERVIEW_Form::SetLinkState(bool adapterReady) {
     if (!adapterReady) OVERVIEW_ShowElements();
 }
 
-void TANSI_OVERVIEW_Form::SetDeviceClass(uint8_t deviceClass) {
+void TANSI_OVERVIEW_Form::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_heldDeviceClass) return;
     m_heldDeviceClass = deviceClass;
     if (!m_heldAdapterReady) return;
@@ -172,7 +172,7 @@ void TANSI_OVERVIEW_Form::OVERVIEW_BuildLayout() {
         Label300->setText(tr8(layout->statusLabels[1]));
         Label301->setText(layout->statusLabels[2][0] ? tr8(layout->statusLabels[2]) : QString());
         Panel304->setVisible(layout->line3);
-        if (m_heldDeviceClass <= dcKX3117) {
+        if (!DEVICE_IsSBusHeater(m_heldDeviceClass)) {
             Panel305->clear();
             Panel303->clear();
             Panel304->clear();
@@ -259,7 +259,11 @@ void TANSI_OVERVIEW_Form::ShowValues() {
             setStatusText(Panel304, status);
             break;
         }
-        default:
+        case dcKX3024:
+        case dcKX3117:
+        case dcKX3166:
+        case dcNone:
+        case dcLoader:
             setStatusText(Panel305, text("OVRFLZUSTAND"));
             setStatusText(Panel303, text("OVRZUSTAND"));
             setStatusText(Panel304, status);
@@ -325,7 +329,8 @@ void TANSI_OVERVIEW_Form::OVERVIEW_BuildDeviceStatusText(ByteString& text) const
             else
                 text = fromQ(tr8(QT_TRANSLATE_NOOP("TANSI_OVERVIEW_Form", "kein Fehler"))) + " ";
             break;
-        default:
+        case dcNone:
+        case dcLoader:
             break;
     }
 }

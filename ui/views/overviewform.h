@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "overviewtables.h"
 #include "statelistener.h"
 #include "viewform.h"
@@ -27,7 +28,7 @@ public:
 
     // The main window's state hooks: each acts only when its value changes.
     void SetLinkState(bool adapterReady) override;
-    void SetDeviceClass(uint8_t deviceClass) override;
+    void SetDeviceClass(TDeviceClass deviceClass) override;
     // Refresh from the data-point table after a status reply; writes only what changed.
     void ShowValues();
     // The device-status line of the held class (also written into the measurement log).
@@ -35,7 +36,7 @@ public:
     ByteString OVERVIEW_BuildDeviceStatusText() const;
 
     bool HeldAdapterReady() const { return m_heldAdapterReady; }
-    uint8_t HeldDeviceClass() const { return m_heldDeviceClass; }
+    TDeviceClass HeldDeviceClass() const { return m_heldDeviceClass; }
     int RowUnits() const { return m_rowUnits; }
     int StatusRowMode() const { return m_statusRowMode; }
 
@@ -92,7 +93,7 @@ private:
 
     const DataPointTable& m_dp;
     bool m_heldAdapterReady = false;
-    uint8_t m_heldDeviceClass = 0;
+    TDeviceClass m_heldDeviceClass = dcNone;
     int m_rowUnits = 10;
     int m_statusRowMode = 1;
     // The layout of the held class is built and not hidden since.

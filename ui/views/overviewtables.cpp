@@ -27,7 +27,7 @@ constexpr OverviewBar temp(int row, const char* key, bool hint = false) {
 }
 constexpr bool H = true;
 
-const OverviewClassLayout kClass1{
+const OverviewClassLayout kKX3090{
     "0000.00 V",
     7,
     1,
@@ -47,7 +47,7 @@ const OverviewClassLayout kClass1{
      {23, "OVRLFL", TXT("Flamme erkannt"), 0}},
     {{"OVRSTFL", "STFL"}, {"OVRÜHFL", "ÜHFL"}, {"OVRSAFL", "SAFL"}, {"OVRRZFL", "RZFL"}}};
 
-const OverviewClassLayout kClass2{
+const OverviewClassLayout kKX3024{
     "000.00 V",
     6,
     2,
@@ -69,7 +69,7 @@ const OverviewClassLayout kClass2{
      {23, "OVRLSPAR", TXT("Sparbetrieb"), 4}},
     {}};
 
-const OverviewClassLayout kClass3{
+const OverviewClassLayout kKX3117{
     "10000 U/min",
     8,
     2,
@@ -100,7 +100,7 @@ const OverviewClassLayout kClass3{
      {"OVRMAF", "MAF"},
      {"OVRBSFL", "BSFL"}}};
 
-const OverviewClassLayout kClass4{
+const OverviewClassLayout kKX3141{
     "10000 U/min",
     7,
     2,
@@ -124,7 +124,7 @@ const OverviewClassLayout kClass4{
      {23, "OVRLFLAZ", TXT("Flamme"), 0}},
     {}};
 
-const OverviewClassLayout kClass5{
+const OverviewClassLayout kKX3166{
     "10000 U/min",
     7,
     2,
@@ -151,26 +151,20 @@ const OverviewClassLayout kClass5{
 
 #undef TXT
 
+// The layout of each class; none for dcNone and the boot loader.
+constexpr DeviceClassRow<const OverviewClassLayout*> kLayouts[] = {
+    {dcNone, nullptr},    {dcKX3090, &kKX3090}, {dcKX3024, &kKX3024}, {dcKX3117, &kKX3117},
+    {dcKX3141, &kKX3141}, {dcKX3166, &kKX3166}, {dcLoader, nullptr},
+};
+static_assert(DEVICE_RowPerClass(kLayouts));
+
 }  // namespace
 
-const OverviewClassLayout* OVERVIEW_ClassLayout(uint8_t deviceClass) {
-    switch (deviceClass) {
-        case dcKX3090:
-            return &kClass1;
-        case dcKX3024:
-            return &kClass2;
-        case dcKX3117:
-            return &kClass3;
-        case dcKX3141:
-            return &kClass4;
-        case dcKX3166:
-            return &kClass5;
-        default:
-            return nullptr;
-    }
+const OverviewClassLayout* OVERVIEW_ClassLayout(TDeviceClass deviceClass) {
+    return DEVICE_Facts(kLayouts, deviceClass);
 }
 
-OverviewRange OVERVIEW_TemperatureRange(uint8_t deviceClass, int temperatureUnit) {
+OverviewRange OVERVIEW_TemperatureRange(TDeviceClass deviceClass, int temperatureUnit) {
     const bool fahrenheit = temperatureUnit == 1;
     if (deviceClass == dcKX3141) return {-40, fahrenheit ? 290 : 140, 10};
     return {-40, fahrenheit ? 260 : 120, 10};

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "deviceclass.h"
+
 struct OverviewBar {
     int row;          // 1..8: bar row B1..B8
     const char* key;  // data point shown
@@ -41,7 +43,7 @@ struct OverviewClassLayout {
 };
 
 // Classes 1..5; nullptr for every other class.
-const OverviewClassLayout* OVERVIEW_ClassLayout(uint8_t deviceClass);
+const OverviewClassLayout* OVERVIEW_ClassLayout(TDeviceClass deviceClass);
 
 // Temperature range of the temperature bars: -40 .. 120 (class 4: 140), in Fahrenheit 260
 // (class 4: 290); tick step 10.
@@ -50,7 +52,7 @@ struct OverviewRange {
     int maximum;
     int tick;
 };
-OverviewRange OVERVIEW_TemperatureRange(uint8_t deviceClass, int temperatureUnit);
+OverviewRange OVERVIEW_TemperatureRange(TDeviceClass deviceClass, int temperatureUnit);
 
 // Untranslated texts, translated in the context of the window.
 extern const char* const kOverviewContext;

@@ -134,9 +134,9 @@ void TANSI_PROT_Form::LogRx(const ByteString& bytes) {
         PROT_AddLine(LogColour::Green, "RX: " + TOOL_BytesToHexText(bytes));
 }
 
-void TANSI_PROT_Form::LogStateChange(uint8_t deviceClass, int32_t oldState, int32_t newState) {
+void TANSI_PROT_Form::LogStateChange(TDeviceClass deviceClass, int32_t oldState, int32_t newState) {
     // The first state of a session (from -1) is not a change worth a line.
-    if (oldState < 0 || deviceClass < dcKX3090 || deviceClass > dcKX3166 || !m_stateText) return;
+    if (oldState < 0 || !DEVICE_IsHeater(deviceClass) || !m_stateText) return;
     LogLine(LogColour::Black, "(" + m_stateText(deviceClass, oldState) + " -> " +
                                   m_stateText(deviceClass, newState) + ")");
 }

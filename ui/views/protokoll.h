@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 
+#include "deviceclass.h"
 #include "ports.h"
 #include "protokollfile.h"
 #include "statelistener.h"
@@ -23,7 +24,7 @@ class TANSI_PROT_Form : public QWidget, public ITelegramLog, public StateListene
 public:
     // Name of an operating state of a device class (the bus layer's and modules' text
     // routines); the main window wires it.
-    using StateTextHook = std::function<ByteString(uint8_t deviceClass, int32_t state)>;
+    using StateTextHook = std::function<ByteString(TDeviceClass deviceClass, int32_t state)>;
 
     static constexpr int WindowTag = 2;
     static constexpr int HelpContext = 205;
@@ -40,7 +41,7 @@ public:
     void LogTx(const ByteString& bytes) override;
     void LogRx(const ByteString& bytes) override;
     void LogLine(uint32_t colour, const ByteString& text) override;
-    void LogStateChange(uint8_t deviceClass, int32_t oldState, int32_t newState) override;
+    void LogStateChange(TDeviceClass deviceClass, int32_t oldState, int32_t newState) override;
 
     void SetLinkState(bool ready) override;
     void setStateTextHook(StateTextHook hook) { m_stateText = std::move(hook); }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "deviceclass.h"
 #include "measurementlog.h"
 #include "modaldialog.h"
 #include "statelistener.h"
@@ -37,7 +38,7 @@ public:
     void PROT_SetFileName(const QString& name);
     void PROT_EnableControls(bool on);
     void SetLinkState(bool adapterReady) override { m_log.SetLinkState(adapterReady); }
-    void SetDeviceClass(uint8_t deviceClass) override { m_log.SetDeviceClass(deviceClass); }
+    void SetDeviceClass(TDeviceClass deviceClass) override { m_log.SetDeviceClass(deviceClass); }
 
     void Button3Click();
     void Edit2Exit();

@@ -190,7 +190,7 @@ void TANSI_TREND_Form::SetLinkState(bool adapterReady) {
     applyConfiguration();
 }
 
-void TANSI_TREND_Form::SetDeviceClass(uint8_t deviceClass) {
+void TANSI_TREND_Form::SetDeviceClass(TDeviceClass deviceClass) {
     if (deviceClass == m_rec.HeldDeviceClass()) return;
     m_rec.SetDeviceClass(deviceClass);
     applyConfiguration();

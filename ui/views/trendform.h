@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "datapoints.h"
+#include "deviceclass.h"
 #include "statelistener.h"
 #include "trendplot.h"
 #include "trendrecorder.h"
@@ -31,7 +32,7 @@ public:
 
     // The main window's state hooks: each acts only when its value changes.
     void SetLinkState(bool adapterReady) override;
-    void SetDeviceClass(uint8_t deviceClass) override;
+    void SetDeviceClass(TDeviceClass deviceClass) override;
     // A status reply was decoded: one point per series, then the time axis follows.
     void ShowValues();
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double ReplyInterval = 1.0 / 3;
 
-const char* const kClass3Keys[] = {"OVRLBG",   "OVRLHS",     "OVRLUP",     "OVRLUPFA", "OVRLZFG",
+const char* const kKX3117Keys[] = {"OVRLBG",   "OVRLHS",     "OVRLUP",     "OVRLUPFA", "OVRLZFG",
                                    "OVRLKL61", "OVRLMV",     "OVRLSPAR1",  "OVRLBA",   "OVRLSPAR2",
                                    "OVRLFL",   "OVRTEMP",    "BETTEMPUEH", "OVRUB",    "OVRUFL",
                                    "OVRBGRPM", "OVRTEMPUNT", "OVRTEMPOBE"};
@@ -21,7 +21,7 @@ const char* const kClass3Keys[] = {"OVRLBG",   "OVRLHS",     "OVRLUP",     "OVRL
 // Values that move like a heater's: outputs switching, temperatures and voltages drifting.
 void store(DataPointTable& dp, double t) {
     int i = 0;
-    for (const char* k : kClass3Keys) {
+    for (const char* k : kKX3117Keys) {
         const double v = i < 11 ? (std::fmod(t + i * 7, 40) < 25 ? 1 : 0)
                                 : 10 + i * 5 + 20 * std::sin(t / (30 + i));
         dp.DP_SetValue(k, 0, "", v);
@@ -31,7 +31,7 @@ void store(DataPointTable& dp, double t) {
 
 void BM_TrendAppendAndRedraw(benchmark::State& state) {
     DataPointTable dp;
-    for (const char* k : kClass3Keys) dp.DP_Register(k, k, "");
+    for (const char* k : kKX3117Keys) dp.DP_Register(k, k, "");
     double now = 1767225600;
     TANSI_TREND_Form form(dp, ViewContext{}, [&now] { return now; });
     form.resize(1200, 800);

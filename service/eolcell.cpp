@@ -39,7 +39,7 @@ enum : int32_t {
     V1WriteCell = 23,
 };
 
-constexpr int32_t Class2ChecksumCell = 43;
+constexpr int32_t KX3024ChecksumCell = 43;
 
 // What the window does differently per device class.
 struct CellClass {
@@ -119,7 +119,7 @@ void EolCellService::SetDeviceClass(TDeviceClass deviceClass) {
             AreaFirst = w.WBUS_GetAreaWordA(1);
             AreaLast = w.WBUS_GetAreaWordB(1);
         } else if (cc.keeping == CellClass::KeepBelowCell) {
-            ChecksumCell = Class2ChecksumCell;
+            ChecksumCell = KX3024ChecksumCell;
         }
     }
     if (MaxAddress < Address) Address = MaxAddress;

@@ -153,7 +153,7 @@ void FlashProgrammer::FLASH_PrepareStamp(TDeviceClass deviceClass) {
         return;
     }
     // A class-6 run must not inherit the error step of an earlier run.
-    m_req.Step = fc.leavesApplication ? Class5Start : Class6Start;
+    m_req.Step = fc.leavesApplication ? KX3166Start : LoaderStart;
     m_req.ErrorStep = SBusErrorStep;
     m_blockNumber = 1;
     m_address = m_image.minimumStart();
@@ -190,7 +190,7 @@ bool FlashProgrammer::NextRequest() {
             continue;
         }
         const int32_t step = m_req.Step;
-        if (step >= Class5Start)
+        if (step >= KX3166Start)
             buildSBus();
         else
             buildWBus();
@@ -208,7 +208,7 @@ bool FlashProgrammer::NextRequest() {
 bool FlashProgrammer::EvaluateReply(uint8_t status, const ByteString& reply) {
     if (!m_req.Active) return false;
     if (!m_session.engine().USB_TakeReply(m_req, status, reply, m_req.ErrorStep)) return true;
-    if (m_req.Step >= Class5Start)
+    if (m_req.Step >= KX3166Start)
         evaluateSBus();
     else
         evaluateWBus();

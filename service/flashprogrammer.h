@@ -82,8 +82,8 @@ public:
     // (class 5) or, for a unit already in its boot loader, with the fingerprint.
     static constexpr int32_t ClassWBusStart = 12;
     static constexpr int32_t ClassWBusErrorStep = 36;
-    static constexpr int32_t Class5Start = 80;
-    static constexpr int32_t Class6Start = 89;
+    static constexpr int32_t KX3166Start = 80;
+    static constexpr int32_t LoaderStart = 89;
     static constexpr int32_t SBusErrorStep = 100;
 
 private:

@@ -24,12 +24,12 @@ constexpr uint8_t ProgrammerId = 101, ProgrammerSerial = 1;
 constexpr int32_t FirstKeepAliveTicks = 100, KeepAliveTicks = 500;
 
 enum Step : int32_t {
-    Leave = FlashProgrammer::Class5Start,
+    Leave = FlashProgrammer::KX3166Start,
     LoaderBus = 81,
     LoaderWait = 82,
     OpenSession = 83,
     BusVersion = 84,
-    Begin = FlashProgrammer::Class6Start,
+    Begin = FlashProgrammer::LoaderStart,
     Fingerprint = 90,
     Erase1 = 91,
     EraseWait = 92,

@@ -515,9 +515,10 @@ void TMAIN_Form::DIAG_StartExecute() {
     const int32_t row = m_session->SelectedDeviceIndex;
     if (row < -1 || row >= DeviceListRows) return;
     const TDeviceClass cls = DEV_ClassOfRow(row);
-    // The S-Bus classes talk to their own address: the heaters 7, the boot loader 3.
-    if (DEVICE_IsSBusHeater(cls)) m_session->buses().sbus.SBUS_SetDeviceAddress(7);
-    if (cls == dcLoader) m_session->buses().sbus.SBUS_SetDeviceAddress(3);
+    // The S-Bus classes talk to their own address: the heaters one, the boot loader another.
+    if (DEVICE_IsSBusHeater(cls))
+        m_session->buses().sbus.SBUS_SetDeviceAddress(SBus::DEVICE_HEATER);
+    if (cls == dcLoader) m_session->buses().sbus.SBUS_SetDeviceAddress(SBus::DEVICE_LOADER);
     m_session->DIAG_BeginSession(cls);
     for (const char* n : {"DIAG_DEV_Sel", "DIAG_Start", "EXTR_UNIT"})
         enableAction(QString::fromLatin1(n), false);

@@ -198,14 +198,19 @@ struct Co2<SimKX3166Unit> {
     }
 };
 
-// The technician waits for the flame, assigns the new speed, saves it and takes it over.
+// The technician waits for the flame, assigns the new speed, saves it and takes it over. A case
+// about what follows the stabilisation (pastStabilisation) lets the program count only its last
+// seconds.
 template <typename Unit>
-void co2User(FaultRun<Unit>& t) {
+void co2User(FaultRun<Unit>& t, bool pastStabilisation) {
     using U = Co2<Unit>;
     FaultRun<Unit>* run = &t;  // the lambdas outlive this call
     TKALI_CO2_WAIT_Form* wait = t.form().co2WaitForm();
     TKALI_CO2_EDIT_Form* edit = t.form().co2EditForm();
-    wait->runModal = [run, wait] {
+    wait->runModal = [run, wait, pastStabilisation] {
+        if (pastStabilisation) {
+            EXPECT_TRUE(run->skipStabilisation());
+        }
         run->r().runUntil([&] { return !wait->isShownModal(); }, 400000);
         return 0;
     };
@@ -228,8 +233,10 @@ void co2User(FaultRun<Unit>& t) {
     t.stored = [run] { return run->unit.storedSpeed() == U::Assigned; };
 }
 
+// The fault at a request after the start (pastStabilisation) comes once the flame has
+// stabilised, so the stabilisation is counted only for its last seconds.
 template <typename Unit>
-void co2Case(Fault fault, const Request& at) {
+void co2Case(Fault fault, const Request& at, bool pastStabilisation) {
     using U = Co2<Unit>;
     FaultRun<Unit> t;
     U::prepare(t.unit);
@@ -237,7 +244,7 @@ void co2Case(Fault fault, const Request& at) {
     t.r().ui.onBox = [&] { EXPECT_FALSE(t.r().inReplyPath()) << "a box inside the reply path"; };
     TKALI_CO2_WAIT_Form& wait = *t.form().co2WaitForm();
     TKALI_CO2_EDIT_Form& edit = *t.form().co2EditForm();
-    co2User(t);
+    co2User(t, pastStabilisation);
     t.arm(fault, at);
     t.trigger("KAL_CO2");
     // The function runs to its end (or its loss), then the fault is over.
@@ -301,7 +308,7 @@ void co2Table(size_t request) {
     for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
         SCOPED_TRACE(::testing::Message()
                      << "at the " << at.name << ", " << kFaultNames[static_cast<int>(f)]);
-        co2Case<Unit>(f, at);
+        co2Case<Unit>(f, at, request > 0);
     }
 }
 
@@ -340,7 +347,7 @@ void co2EndedNormally(const ByteString& image) {
     FaultRun<Unit> t;
     U::prepare(t.unit);
     t.start();
-    co2User(t);
+    co2User(t, true);  // the case is about what follows the adjustment
     t.trigger("KAL_CO2");
     ASSERT_TRUE(t.r().runUntil(
         [&] {

@@ -172,6 +172,10 @@ void co2Case(Run<Unit>& t, int phase, Fault fault, bool& wasOn) {
             EXPECT_TRUE(
                 t.r().runUntil([&] { return t.calibration().Phase == base + phase; }, 200000));
             inject();
+        } else {
+            // The fault comes in the speed dialog: the program counts only the last seconds of
+            // the stabilisation.
+            EXPECT_TRUE(t.skipStabilisation());
         }
         for (int64_t ms = 0; ms < 400000 && t.wait().isShownModal(); ms += 250) t.r().advance(250);
         return 0;

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "adapterframes.h"
 #include "kaliallform.h"
@@ -25,6 +29,8 @@
 namespace {
 
 enum class Fault { Duplicated, Late, Lost, Pulled, Silent };
+constexpr Fault kFaults[] = {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled,
+                             Fault::Silent};
 const char* const kFaultNames[] = {"duplicated answer", "answers late", "answer lost",
                                    "adapter pulled", "unit silent"};
 
@@ -163,7 +169,7 @@ void voltageCase(Fault fault) {
 }
 
 TEST(CalibrationFaults, VoltageCalibrationTellsWhatTheUnitMayHold) {
-    for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
+    for (Fault f : kFaults) {
         SCOPED_TRACE(kFaultNames[static_cast<int>(f)]);
         voltageCase(f);
     }
@@ -301,42 +307,61 @@ void co2Case(Fault fault, const Request& at, bool pastStabilisation) {
     EXPECT_LE(t.count("möglicherweise gespeichert") + t.count("Einstellung wurde gespeichert"), 1);
 }
 
-// Every fault at one request of the adjustment.
-template <typename Unit>
-void co2Table(size_t request) {
-    const Request at = Co2<Unit>::requests().at(request);
-    for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "at the " << at.name << ", " << kFaultNames[static_cast<int>(f)]);
-        co2Case<Unit>(f, at, request > 0);
-    }
+// A fault at one request of the adjustment; one test per class, request and fault, so they run
+// side by side.
+struct Co2FaultAt {
+    size_t request;  // in Co2<Unit>::requests()
+    Fault fault;
+};
+
+std::vector<Co2FaultAt> everyCo2Fault() {
+    std::vector<Co2FaultAt> all;
+    for (size_t request = 0; request < Co2<SimKX3117Unit>::requests().size(); ++request)
+        for (Fault f : kFaults) all.push_back({request, f});
+    return all;
 }
 
-// One test per class and request, so they run side by side.
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStart) {
-    co2Table<SimKX3117Unit>(0);
+void PrintTo(const Co2FaultAt& c, std::ostream* os) {
+    *os << "at the " << Co2<SimKX3117Unit>::requests().at(c.request).name << ", "
+        << kFaultNames[static_cast<int>(c.fault)];
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheAssignment) {
-    co2Table<SimKX3117Unit>(1);
+
+// "switch-off", "answer lost": "SwitchOff_AnswerLost".
+std::string co2FaultName(const ::testing::TestParamInfo<Co2FaultAt>& info) {
+    const auto camel = [](const std::string& words) {
+        std::string s;
+        bool upper = true;
+        for (char c : words) {
+            if (c == ' ' || c == '-') {
+                upper = true;
+            } else {
+                s += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                upper = false;
+            }
+        }
+        return s;
+    };
+    return camel(Co2<SimKX3117Unit>::requests().at(info.param.request).name) + "_" +
+           camel(kFaultNames[static_cast<int>(info.param.fault)]);
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStore) {
-    co2Table<SimKX3117Unit>(2);
+
+template <typename Unit>
+void co2Fault(const Co2FaultAt& c) {
+    co2Case<Unit>(c.fault, Co2<Unit>::requests().at(c.request), c.request > 0);
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheSwitchOff) {
-    co2Table<SimKX3117Unit>(3);
+
+class Class3Co2AdjustmentFault : public ::testing::TestWithParam<Co2FaultAt> {};
+class Class5Co2AdjustmentFault : public ::testing::TestWithParam<Co2FaultAt> {};
+TEST_P(Class3Co2AdjustmentFault, TheUnitHoldsWhatTheBoxesSay) {
+    co2Fault<SimKX3117Unit>(GetParam());
 }
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStart) {
-    co2Table<SimKX3166Unit>(0);
+TEST_P(Class5Co2AdjustmentFault, TheUnitHoldsWhatTheBoxesSay) {
+    co2Fault<SimKX3166Unit>(GetParam());
 }
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheAssignment) {
-    co2Table<SimKX3166Unit>(1);
-}
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStore) {
-    co2Table<SimKX3166Unit>(2);
-}
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheSwitchOff) {
-    co2Table<SimKX3166Unit>(3);
-}
+INSTANTIATE_TEST_SUITE_P(CalibrationFaults, Class3Co2AdjustmentFault,
+                         ::testing::ValuesIn(everyCo2Fault()), co2FaultName);
+INSTANTIATE_TEST_SUITE_P(CalibrationFaults, Class5Co2AdjustmentFault,
+                         ::testing::ValuesIn(everyCo2Fault()), co2FaultName);
 
 // A CO2 adjustment that ended normally (the new speed stored, the heater off), then the end of
 // the session (F3), a new session and a software programming: nothing reports the adjustment as

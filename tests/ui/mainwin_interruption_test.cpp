@@ -7,6 +7,8 @@
 // A store whose answer never comes is reported as possibly stored, and the heater goes off.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kaliallform.h"
 #include "kalico2forms.h"
 #include "kx3024unit.h"
@@ -323,10 +325,12 @@ void runCase(const Case& c) {
     EXPECT_EQ(t.count(kInterrupted), 1);
 }
 
+// Every fault in each function; the CO2 adjustment in the phases given.
 template <typename Unit>
-void runTable(std::initializer_list<Function> functions, int co2Phases = 0) {
-    for (Function fn : functions)
-        for (int phase = 0; phase < (fn == Function::Co2 ? co2Phases : 1); ++phase)
+void runTable(std::initializer_list<Function> functions, std::vector<int> co2Phases = {}) {
+    for (Function fn : functions) {
+        const std::vector<int> phases = fn == Function::Co2 ? co2Phases : std::vector<int>{0};
+        for (int phase : phases)
             for (Fault f : {Fault::Pulled, Fault::Silent, Fault::Late}) {
                 SCOPED_TRACE(::testing::Message()
                              << "class " << Traits<Unit>::Class << ", function "
@@ -334,9 +338,10 @@ void runTable(std::initializer_list<Function> functions, int co2Phases = 0) {
                              << static_cast<int>(f));
                 runCase<Unit>({fn, phase, f});
             }
+    }
 }
 
-// One test per class, so the classes run side by side.
+// One test per class (and per phase of the CO2 adjustment), so they run side by side.
 TEST(ServiceInterruption, Class1ComponentTestAndVoltageCalibration) {
     runTable<SimKX3090Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::Voltage});
@@ -348,8 +353,14 @@ TEST(ServiceInterruption, Class3ComponentAndPumpPressureTest) {
     runTable<SimKX3117Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::PumpTest});
 }
-TEST(ServiceInterruption, Class3Co2Adjustment) {
-    runTable<SimKX3117Unit>({Function::Co2}, 3);
+TEST(ServiceInterruption, Class3Co2AdjustmentWhileTheHeaterStarts) {
+    runTable<SimKX3117Unit>({Function::Co2}, {0});
+}
+TEST(ServiceInterruption, Class3Co2AdjustmentWhileTheFlameStabilises) {
+    runTable<SimKX3117Unit>({Function::Co2}, {1});
+}
+TEST(ServiceInterruption, Class3Co2AdjustmentInTheSpeedDialog) {
+    runTable<SimKX3117Unit>({Function::Co2}, {2});
 }
 TEST(ServiceInterruption, Class4ComponentTest) {
     runTable<SimKX3141Unit>({Function::ComponentPermanent, Function::ComponentTimed});
@@ -358,8 +369,14 @@ TEST(ServiceInterruption, Class5ComponentAndPumpPressureTest) {
     runTable<SimKX3166Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::PumpTest});
 }
-TEST(ServiceInterruption, Class5Co2Adjustment) {
-    runTable<SimKX3166Unit>({Function::Co2}, 3);
+TEST(ServiceInterruption, Class5Co2AdjustmentWhileTheHeaterStarts) {
+    runTable<SimKX3166Unit>({Function::Co2}, {0});
+}
+TEST(ServiceInterruption, Class5Co2AdjustmentWhileTheFlameStabilises) {
+    runTable<SimKX3166Unit>({Function::Co2}, {1});
+}
+TEST(ServiceInterruption, Class5Co2AdjustmentInTheSpeedDialog) {
+    runTable<SimKX3166Unit>({Function::Co2}, {2});
 }
 
 }  // namespace

@@ -405,16 +405,12 @@ void co2EndedNormally(const ByteString& image) {
         << t.boxes();
 }
 
-TEST(CalibrationFaults, Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
-    {
-        SCOPED_TRACE("class 5");
-        co2EndedNormally<SimKX3166Unit>(SREC_File(3, 0x10000, SREC_Pattern(256)));
-    }
-    {
-        SCOPED_TRACE("class 3");
-        co2EndedNormally<SimKX3117Unit>(SREC_File(1, 0xE000, SREC_Pattern(256)) +
-                                        SREC_File(1, 0xE600, SREC_Pattern(16, 2)));
-    }
+TEST(CalibrationFaults, Class5Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
+    co2EndedNormally<SimKX3166Unit>(SREC_File(3, 0x10000, SREC_Pattern(256)));
+}
+TEST(CalibrationFaults, Class3Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
+    co2EndedNormally<SimKX3117Unit>(SREC_File(1, 0xE000, SREC_Pattern(256)) +
+                                    SREC_File(1, 0xE600, SREC_Pattern(16, 2)));
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "adapterframes.h"
 #include "kaliallform.h"
@@ -25,6 +29,8 @@
 namespace {
 
 enum class Fault { Duplicated, Late, Lost, Pulled, Silent };
+constexpr Fault kFaults[] = {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled,
+                             Fault::Silent};
 const char* const kFaultNames[] = {"duplicated answer", "answers late", "answer lost",
                                    "adapter pulled", "unit silent"};
 
@@ -163,7 +169,7 @@ void voltageCase(Fault fault) {
 }
 
 TEST(CalibrationFaults, VoltageCalibrationTellsWhatTheUnitMayHold) {
-    for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
+    for (Fault f : kFaults) {
         SCOPED_TRACE(kFaultNames[static_cast<int>(f)]);
         voltageCase(f);
     }
@@ -198,14 +204,19 @@ struct Co2<SimKX3166Unit> {
     }
 };
 
-// The technician waits for the flame, assigns the new speed, saves it and takes it over.
+// The technician waits for the flame, assigns the new speed, saves it and takes it over. A case
+// about what follows the stabilisation (pastStabilisation) lets the program count only its last
+// seconds.
 template <typename Unit>
-void co2User(FaultRun<Unit>& t) {
+void co2User(FaultRun<Unit>& t, bool pastStabilisation) {
     using U = Co2<Unit>;
     FaultRun<Unit>* run = &t;  // the lambdas outlive this call
     TKALI_CO2_WAIT_Form* wait = t.form().co2WaitForm();
     TKALI_CO2_EDIT_Form* edit = t.form().co2EditForm();
-    wait->runModal = [run, wait] {
+    wait->runModal = [run, wait, pastStabilisation] {
+        if (pastStabilisation) {
+            EXPECT_TRUE(run->skipStabilisation());
+        }
         run->r().runUntil([&] { return !wait->isShownModal(); }, 400000);
         return 0;
     };
@@ -228,8 +239,10 @@ void co2User(FaultRun<Unit>& t) {
     t.stored = [run] { return run->unit.storedSpeed() == U::Assigned; };
 }
 
+// The fault at a request after the start (pastStabilisation) comes once the flame has
+// stabilised, so the stabilisation is counted only for its last seconds.
 template <typename Unit>
-void co2Case(Fault fault, const Request& at) {
+void co2Case(Fault fault, const Request& at, bool pastStabilisation) {
     using U = Co2<Unit>;
     FaultRun<Unit> t;
     U::prepare(t.unit);
@@ -237,7 +250,7 @@ void co2Case(Fault fault, const Request& at) {
     t.r().ui.onBox = [&] { EXPECT_FALSE(t.r().inReplyPath()) << "a box inside the reply path"; };
     TKALI_CO2_WAIT_Form& wait = *t.form().co2WaitForm();
     TKALI_CO2_EDIT_Form& edit = *t.form().co2EditForm();
-    co2User(t);
+    co2User(t, pastStabilisation);
     t.arm(fault, at);
     t.trigger("KAL_CO2");
     // The function runs to its end (or its loss), then the fault is over.
@@ -294,42 +307,61 @@ void co2Case(Fault fault, const Request& at) {
     EXPECT_LE(t.count("möglicherweise gespeichert") + t.count("Einstellung wurde gespeichert"), 1);
 }
 
-// Every fault at one request of the adjustment.
-template <typename Unit>
-void co2Table(size_t request) {
-    const Request at = Co2<Unit>::requests().at(request);
-    for (Fault f : {Fault::Duplicated, Fault::Late, Fault::Lost, Fault::Pulled, Fault::Silent}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "at the " << at.name << ", " << kFaultNames[static_cast<int>(f)]);
-        co2Case<Unit>(f, at);
-    }
+// A fault at one request of the adjustment; one test per class, request and fault, so they run
+// side by side.
+struct Co2FaultAt {
+    size_t request;  // in Co2<Unit>::requests()
+    Fault fault;
+};
+
+std::vector<Co2FaultAt> everyCo2Fault() {
+    std::vector<Co2FaultAt> all;
+    for (size_t request = 0; request < Co2<SimKX3117Unit>::requests().size(); ++request)
+        for (Fault f : kFaults) all.push_back({request, f});
+    return all;
 }
 
-// One test per class and request, so they run side by side.
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStart) {
-    co2Table<SimKX3117Unit>(0);
+void PrintTo(const Co2FaultAt& c, std::ostream* os) {
+    *os << "at the " << Co2<SimKX3117Unit>::requests().at(c.request).name << ", "
+        << kFaultNames[static_cast<int>(c.fault)];
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheAssignment) {
-    co2Table<SimKX3117Unit>(1);
+
+// "switch-off", "answer lost": "SwitchOff_AnswerLost".
+std::string co2FaultName(const ::testing::TestParamInfo<Co2FaultAt>& info) {
+    const auto camel = [](const std::string& words) {
+        std::string s;
+        bool upper = true;
+        for (char c : words) {
+            if (c == ' ' || c == '-') {
+                upper = true;
+            } else {
+                s += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                upper = false;
+            }
+        }
+        return s;
+    };
+    return camel(Co2<SimKX3117Unit>::requests().at(info.param.request).name) + "_" +
+           camel(kFaultNames[static_cast<int>(info.param.fault)]);
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheStore) {
-    co2Table<SimKX3117Unit>(2);
+
+template <typename Unit>
+void co2Fault(const Co2FaultAt& c) {
+    co2Case<Unit>(c.fault, Co2<Unit>::requests().at(c.request), c.request > 0);
 }
-TEST(CalibrationFaults, Class3Co2AdjustmentFaultAtTheSwitchOff) {
-    co2Table<SimKX3117Unit>(3);
+
+class Class3Co2AdjustmentFault : public ::testing::TestWithParam<Co2FaultAt> {};
+class Class5Co2AdjustmentFault : public ::testing::TestWithParam<Co2FaultAt> {};
+TEST_P(Class3Co2AdjustmentFault, TheUnitHoldsWhatTheBoxesSay) {
+    co2Fault<SimKX3117Unit>(GetParam());
 }
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStart) {
-    co2Table<SimKX3166Unit>(0);
+TEST_P(Class5Co2AdjustmentFault, TheUnitHoldsWhatTheBoxesSay) {
+    co2Fault<SimKX3166Unit>(GetParam());
 }
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheAssignment) {
-    co2Table<SimKX3166Unit>(1);
-}
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheStore) {
-    co2Table<SimKX3166Unit>(2);
-}
-TEST(CalibrationFaults, Class5Co2AdjustmentFaultAtTheSwitchOff) {
-    co2Table<SimKX3166Unit>(3);
-}
+INSTANTIATE_TEST_SUITE_P(CalibrationFaults, Class3Co2AdjustmentFault,
+                         ::testing::ValuesIn(everyCo2Fault()), co2FaultName);
+INSTANTIATE_TEST_SUITE_P(CalibrationFaults, Class5Co2AdjustmentFault,
+                         ::testing::ValuesIn(everyCo2Fault()), co2FaultName);
 
 // A CO2 adjustment that ended normally (the new speed stored, the heater off), then the end of
 // the session (F3), a new session and a software programming: nothing reports the adjustment as
@@ -340,7 +372,7 @@ void co2EndedNormally(const ByteString& image) {
     FaultRun<Unit> t;
     U::prepare(t.unit);
     t.start();
-    co2User(t);
+    co2User(t, true);  // the case is about what follows the adjustment
     t.trigger("KAL_CO2");
     ASSERT_TRUE(t.r().runUntil(
         [&] {
@@ -373,16 +405,12 @@ void co2EndedNormally(const ByteString& image) {
         << t.boxes();
 }
 
-TEST(CalibrationFaults, Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
-    {
-        SCOPED_TRACE("class 5");
-        co2EndedNormally<SimKX3166Unit>(SREC_File(3, 0x10000, SREC_Pattern(256)));
-    }
-    {
-        SCOPED_TRACE("class 3");
-        co2EndedNormally<SimKX3117Unit>(SREC_File(1, 0xE000, SREC_Pattern(256)) +
-                                        SREC_File(1, 0xE600, SREC_Pattern(16, 2)));
-    }
+TEST(CalibrationFaults, Class5Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
+    co2EndedNormally<SimKX3166Unit>(SREC_File(3, 0x10000, SREC_Pattern(256)));
+}
+TEST(CalibrationFaults, Class3Co2AdjustmentEndedNormallyLeavesNoInterruptionBehind) {
+    co2EndedNormally<SimKX3117Unit>(SREC_File(1, 0xE000, SREC_Pattern(256)) +
+                                    SREC_File(1, 0xE600, SREC_Pattern(16, 2)));
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ public:
     TKALI_CO2_EDIT_Form& edit() { return *this->form().co2EditForm(); }
     Calibration& calibration() { return this->form().kaliForm()->calibration(); }
     // The wait dialog waits until it ends by itself, or runs this user. It looks every 250 ms:
-    // the start and the stabilisation take minutes of program time.
+    // the start and the stabilisation take minutes of program time. A case about what follows
+    // the wait lets its user skip the stabilisation; the plain runs of each class go through
+    // all of it.
     void waitUser(std::function<void()> user = {}) {
         wait().runModal = [this, user] {
             if (user) user();
@@ -309,7 +311,7 @@ void co2EndsWithoutNewSpeed(Co2Ending how) {
             endedByButton = !t.wait().isShownModal();
         });
     } else {
-        t.waitUser();
+        t.waitUser([&] { EXPECT_TRUE(t.skipStabilisation()); });
         t.editUser([&] {
             t.edit().stepPosition(3);
             t.edit().assignClick();
@@ -386,7 +388,7 @@ TEST(Co2Adjustment, Class5SavesTheSpeedAndSwitchesTheMainSwitchOff) {
 TEST(Co2Adjustment, Class5RefusalNeverLeavesTheHeaterOn) {
     Co2Run<SimKX3166Unit> t;
     t.start();
-    t.waitUser();
+    t.waitUser([&] { EXPECT_TRUE(t.skipStabilisation()); });
     t.editUser([&] {
         t.unit.setSpeedRefused(true);
         t.edit().stepPosition(1);
@@ -624,7 +626,7 @@ TEST(Co2Adjustment, Class3DeclinedSpeedWhoseRestoreIsNotConfirmedIsTold) {
         t.run->ui.onBox = [&] {
             EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path";
         };
-        t.waitUser();
+        t.waitUser([&] { EXPECT_TRUE(t.skipStabilisation()); });
         t.editUser([&] {
             t.edit().stepPosition(2);
             t.edit().assignClick();
@@ -668,7 +670,7 @@ void co2StoreAnswerLate(const ByteString& storeRequest) {
     t.start();
     t.run->ui.onBox = [&] { EXPECT_FALSE(t.run->inReplyPath()) << "a box inside the reply path"; };
     const int assigned = U::StartSpeed + 200;
-    t.waitUser();
+    t.waitUser([&] { EXPECT_TRUE(t.skipStabilisation()); });
     t.editUser([&] {
         t.edit().stepPosition(2);
         t.edit().assignClick();

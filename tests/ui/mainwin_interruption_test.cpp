@@ -7,6 +7,8 @@
 // A store whose answer never comes is reported as possibly stored, and the heater goes off.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kaliallform.h"
 #include "kalico2forms.h"
 #include "kx3024unit.h"
@@ -177,6 +179,10 @@ void co2Case(Run<Unit>& t, int phase, Fault fault, bool& wasOn) {
             EXPECT_TRUE(
                 t.r().runUntil([&] { return t.calibration().Phase == base + phase; }, 200000));
             inject();
+        } else {
+            // The fault comes in the speed dialog: the program counts only the last seconds of
+            // the stabilisation.
+            EXPECT_TRUE(t.skipStabilisation());
         }
         for (int64_t ms = 0; ms < 400000 && t.wait().isShownModal(); ms += 250) t.r().advance(250);
         return 0;
@@ -325,10 +331,12 @@ void runCase(const Case& c) {
     EXPECT_EQ(t.count(kInterrupted), 1);
 }
 
+// Every fault in each function; the CO2 adjustment in the phases given.
 template <typename Unit>
-void runTable(std::initializer_list<Function> functions, int co2Phases = 0) {
-    for (Function fn : functions)
-        for (int phase = 0; phase < (fn == Function::Co2 ? co2Phases : 1); ++phase)
+void runTable(std::initializer_list<Function> functions, std::vector<int> co2Phases = {}) {
+    for (Function fn : functions) {
+        const std::vector<int> phases = fn == Function::Co2 ? co2Phases : std::vector<int>{0};
+        for (int phase : phases)
             for (Fault f : {Fault::Pulled, Fault::Silent, Fault::Late}) {
                 SCOPED_TRACE(::testing::Message()
                              << "class " << DEVICE_ClassNumber(Traits<Unit>::Class) << ", function "
@@ -336,9 +344,10 @@ void runTable(std::initializer_list<Function> functions, int co2Phases = 0) {
                              << static_cast<int>(f));
                 runCase<Unit>({fn, phase, f});
             }
+    }
 }
 
-// One test per class, so the classes run side by side.
+// One test per class (and per phase of the CO2 adjustment), so they run side by side.
 TEST(ServiceInterruption, Class1ComponentTestAndVoltageCalibration) {
     runTable<SimKX3090Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::Voltage});
@@ -350,8 +359,14 @@ TEST(ServiceInterruption, Class3ComponentAndPumpPressureTest) {
     runTable<SimKX3117Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::PumpTest});
 }
-TEST(ServiceInterruption, Class3Co2Adjustment) {
-    runTable<SimKX3117Unit>({Function::Co2}, 3);
+TEST(ServiceInterruption, Class3Co2AdjustmentWhileTheHeaterStarts) {
+    runTable<SimKX3117Unit>({Function::Co2}, {0});
+}
+TEST(ServiceInterruption, Class3Co2AdjustmentWhileTheFlameStabilises) {
+    runTable<SimKX3117Unit>({Function::Co2}, {1});
+}
+TEST(ServiceInterruption, Class3Co2AdjustmentInTheSpeedDialog) {
+    runTable<SimKX3117Unit>({Function::Co2}, {2});
 }
 TEST(ServiceInterruption, Class4ComponentTest) {
     runTable<SimKX3141Unit>({Function::ComponentPermanent, Function::ComponentTimed});
@@ -360,8 +375,14 @@ TEST(ServiceInterruption, Class5ComponentAndPumpPressureTest) {
     runTable<SimKX3166Unit>(
         {Function::ComponentPermanent, Function::ComponentTimed, Function::PumpTest});
 }
-TEST(ServiceInterruption, Class5Co2Adjustment) {
-    runTable<SimKX3166Unit>({Function::Co2}, 3);
+TEST(ServiceInterruption, Class5Co2AdjustmentWhileTheHeaterStarts) {
+    runTable<SimKX3166Unit>({Function::Co2}, {0});
+}
+TEST(ServiceInterruption, Class5Co2AdjustmentWhileTheFlameStabilises) {
+    runTable<SimKX3166Unit>({Function::Co2}, {1});
+}
+TEST(ServiceInterruption, Class5Co2AdjustmentInTheSpeedDialog) {
+    runTable<SimKX3166Unit>({Function::Co2}, {2});
 }
 
 }  // namespace

@@ -156,14 +156,21 @@ void offKeyInEverySituation(const OffKeyCase<Unit>& c) {
     pressOffKey(t, c, "after every window and menu", idle);
 }
 
-TEST(MainWindowKeys, F4SwitchesOffInEveryClassWithTheOffCommand) {
+// One test per class, so they run side by side.
+TEST(MainWindowKeys, F4SwitchesOffWithTheOffCommandInClass1) {
     offKeyInEverySituation<SimKX3090Unit>(
         {"class 1, pump", "STEU_UP", [](const SimKX3090Unit& u) { return u.pumpRunning(); }});
+}
+TEST(MainWindowKeys, F4SwitchesOffWithTheOffCommandInClass3) {
     offKeyInEverySituation<SimKX3117Unit>(
         {"class 3, Zuheizen", "STEU_Zuheiz", [](const SimKX3117Unit& u) { return u.heating(); }});
+}
+TEST(MainWindowKeys, F4SwitchesOffWithTheOffCommandInClass4) {
     offKeyInEverySituation<SimKX3141Unit>(
         {"class 4, Heizen", "STEU_Heiz",
          [](const SimKX3141Unit& u) { return u.heatingCommanded(); }});
+}
+TEST(MainWindowKeys, F4SwitchesOffWithTheOffCommandInClass5) {
     offKeyInEverySituation<SimKX3166Unit>(
         {"class 5, Standheizen", "STEU_Stand",
          [](const SimKX3166Unit& u) { return u.override(SimKX3166Unit::HS) == 1; }});

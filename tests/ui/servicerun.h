@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "diagsession.h"
+#include "kaliallform.h"
+#include "kalico2forms.h"
 #include "komptestform.h"
 #include "komptestpdp.h"
 #include "mainwinharness.h"
@@ -64,6 +67,25 @@ public:
             countdownAtEnd = pdp->Label4()->text();
             return 0;
         };
+    }
+
+    // For a case about what follows the flame's stabilisation in the CO2 adjustment, from inside
+    // the wait dialog: once the program counts the stabilisation, its count moves on to the
+    // last seconds, so the case does not poll through two minutes of program time first. The
+    // program counts those seconds on its own timer and ends the wait itself, as it does after
+    // the full count. False when the wait ended before the count began.
+    bool skipStabilisation(int64_t maxMs = 200000) {
+        Calibration& c = form().kaliForm()->calibration();
+        const auto counting = [&c] {
+            return c.Phase == Calibration::PhaseStabilising3 ||
+                   c.Phase == Calibration::PhaseStabilising5;
+        };
+        TKALI_CO2_WAIT_Form& wait = *form().co2WaitForm();
+        if (!run->runUntil([&] { return counting() || !wait.isShownModal(); }, maxMs) ||
+            !counting() || !wait.isShownModal())
+            return false;
+        c.Seconds = std::max(c.Seconds, Calibration::StabiliseSeconds - 2);
+        return true;
     }
 
     QTemporaryDir dir;

@@ -77,8 +77,8 @@ public:
     bool skipStabilisation(int64_t maxMs = 200000) {
         Calibration& c = form().kaliForm()->calibration();
         const auto counting = [&c] {
-            return c.Phase == Calibration::PhaseStabilising3 ||
-                   c.Phase == Calibration::PhaseStabilising5;
+            return c.Phase == Calibration::PhaseStabilisingKX3117 ||
+                   c.Phase == Calibration::PhaseStabilisingKX3166;
         };
         TKALI_CO2_WAIT_Form& wait = *form().co2WaitForm();
         if (!run->runUntil([&] { return counting() || !wait.isShownModal(); }, maxMs) ||

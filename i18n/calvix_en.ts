@@ -3146,7 +3146,7 @@ The udev rule is missing: </translation>
         <translation>Overview</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+249"/>
         <source>Fehler</source>
         <translation>Fault(s)</translation>
     </message>
@@ -3339,12 +3339,12 @@ The udev rule is missing: </translation>
 <context>
     <name>TANSI_PROT_Form</name>
     <message>
-        <location filename="../ui/views/protokoll.cpp" line="+52"/>
+        <location filename="../ui/views/protokoll.cpp" line="+54"/>
         <source>Protokollanzeige</source>
         <translation>Log display</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Protokollierung &amp;starten</source>
         <translation>&amp;Start logging</translation>
     </message>
@@ -3413,13 +3413,13 @@ The udev rule is missing: </translation>
     <name>TANSI_TREND_Form</name>
     <message>
         <location filename="../service/trendtables.cpp" line="+36"/>
-        <location line="+159"/>
+        <location line="+156"/>
         <location line="+4"/>
         <source>BM</source>
         <translation>BM</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-159"/>
         <source>HS</source>
         <translation>MS</translation>
     </message>
@@ -3512,7 +3512,7 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+105"/>
+        <location line="+102"/>
         <source>ÜHS</source>
         <translation>OHS</translation>
     </message>
@@ -3665,7 +3665,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TDEV_SEL_Form</name>
     <message>
-        <location filename="../diag/devicelist.cpp" line="+8"/>
+        <location filename="../diag/devicelist.cpp" line="+19"/>
         <source>HVD 420</source>
         <translation>HVD 420</translation>
     </message>
@@ -3781,7 +3781,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TDS_EOL_RW_Form</name>
     <message>
-        <location filename="../service/eolgrid.cpp" line="+72"/>
+        <location filename="../service/eolgrid.cpp" line="+75"/>
         <source> Adresse</source>
         <translation> Address</translation>
     </message>
@@ -3809,7 +3809,7 @@ The udev rule is missing: </translation>
     is used.    </translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>Parametersatz öffnen</source>
         <translation>Open parameter set</translation>
     </message>
@@ -4252,7 +4252,7 @@ The udev rule is missing: </translation>
 <context>
     <name>TKALI_ALL_Form</name>
     <message>
-        <location filename="../service/calibration.cpp" line="+90"/>
+        <location filename="../service/calibration.cpp" line="+82"/>
         <source>     Es ist eine Störung aufgetreten,<byte value="xd"/>
      beheben Sie zunächst die Fehlerursache.     </source>
         <translation>     A fault has occurred,<byte value="xd"/>
@@ -4274,7 +4274,7 @@ The udev rule is missing: </translation>
         <translation>The voltage calibration</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+65"/>
         <source>     Das Heizgerät konnte nicht gestartet werden.      </source>
         <translation>     The heater could not be started.      </translation>
     </message>
@@ -4619,7 +4619,7 @@ The udev rule is missing: </translation>
      This creates a risk of fire and a risk of harm to the environment.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>     Die Pumpendruckprüfung kann nur einmal pro Diagnosevorgang aufgerufen werden.      </source>
         <translation>     The pump pressure test can only be called up once per diagnosis session.      </translation>
     </message>
@@ -4648,7 +4648,7 @@ The udev rule is missing: </translation>
 </translation>
     </message>
     <message>
-        <location filename="../service/komptest.cpp" line="+22"/>
+        <location filename="../service/komptesttables.cpp" line="+17"/>
         <source>Motor</source>
         <translation>Motor</translation>
     </message>
@@ -4768,7 +4768,7 @@ The udev rule is missing: </translation>
         <translation>Circulation pump (NHP)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location filename="../service/komptest.cpp" line="+49"/>
         <source>     Das Heizgerät muss sich im Zustand &quot;%1&quot; oder &quot;%2&quot; befinden.     </source>
         <translation>     The heater must be in the state &quot;%1&quot; or &quot;%2&quot;.     </translation>
     </message>
@@ -4808,7 +4808,7 @@ The udev rule is missing: </translation>
         <translation>     The communication with the heater is interrupted!     </translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+22"/>
         <source>     Soll die Komponente dauerhaft eingeschaltet werden?      </source>
         <translation>     Switch the component on permanently?      </translation>
     </message>
@@ -4861,7 +4861,7 @@ The udev rule is missing: </translation>
      - Restart the diagnosis</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location filename="../service/komptestrequests.cpp" line="+347"/>
         <source>Die Pumpendruckprüfung</source>
         <translation>The pump pressure test</translation>
     </message>
@@ -4919,12 +4919,12 @@ The udev rule is missing: </translation>
         <translation>ENG</translation>
     </message>
     <message>
-        <location filename="../diag/diagsession.cpp" line="+99"/>
+        <location filename="../diag/diagsession.cpp" line="+114"/>
         <source>NAVIRON Calvix Test</source>
         <translation>NAVIRON Calvix Test</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+66"/>
         <location line="+26"/>
         <source>Diagnose gestartet</source>
         <translation>Diagnosis started</translation>
@@ -4933,7 +4933,7 @@ The udev rule is missing: </translation>
         <location line="-8"/>
         <location line="+15"/>
         <location line="+15"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Wakeup...</source>
         <translation>Wake-up...</translation>
     </message>
@@ -5306,7 +5306,7 @@ The udev rule is missing: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/mainformstate.cpp" line="+239"/>
+        <location filename="../ui/mainformstate.cpp" line="+269"/>
         <source>Standheizen</source>
         <translation>Parking heating</translation>
     </message>
@@ -5835,7 +5835,7 @@ The udev rule is missing: </translation>
         <translation>Tool bar</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+246"/>
         <source>     Der Komponententest wird nicht unterstützt!      </source>
         <translation>     The component test is not supported!      </translation>
     </message>
@@ -5850,7 +5850,7 @@ The udev rule is missing: </translation>
         <translation>Switch economy mode on or off</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+95"/>
         <source>     Stellen Sie sicher das die Umwälzpumpe angesteuert       <byte value="xd"/>
      wird und ausreichend Kühlmittel vorhanden ist, so das     <byte value="xd"/>
      die erforderliche Durchflussmenge erreicht wird.</source>

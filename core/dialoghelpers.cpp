@@ -115,6 +115,14 @@ ByteString hexDigits(int64_t v, int digits) {
     return r;
 }
 
+// The range check of an edit helper, telling through `taken` whether the entry stood as typed.
+long double checkEntry(IUserInteraction& ui, IEditControl& edit, bool failed, long double parsed,
+                       long double current, long double minimum, long double maximum, bool* taken) {
+    const long double v = TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum);
+    if (taken) *taken = !failed && v == parsed;
+    return v;
+}
+
 }  // namespace
 
 long double TOOL_EditFloat(IUserInteraction& ui, IEditControl& edit, int decimals,
@@ -123,43 +131,42 @@ long double TOOL_EditFloat(IUserInteraction& ui, IEditControl& edit, int decimal
     long double parsed = current;
     const bool failed = !parseFloat(TOOL_StripBlanks(edit.text()), parsed);
     if (failed) parsed = current;
-    const long double v = TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum);
-    if (taken) *taken = !failed && v == parsed;
+    const long double v = checkEntry(ui, edit, failed, parsed, current, minimum, maximum, taken);
     edit.setText(decimals == 255 ? TOOL_FormatFloatShortest(v) : TOOL_FormatFloat(v, decimals));
     return v;
 }
 
 int64_t TOOL_EditInt(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum) {
+                     int64_t maximum, bool* taken) {
     int64_t parsed = current;
     const bool failed = !parseInt64(TOOL_StripBlanks(edit.text()), parsed);
     if (failed) parsed = current;
     const int64_t v =
-        TOOL_Round64(TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum));
+        TOOL_Round64(checkEntry(ui, edit, failed, parsed, current, minimum, maximum, taken));
     edit.setText(std::to_string(v));
     return v;
 }
 
 int64_t TOOL_EditHex(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum, int digits) {
+                     int64_t maximum, int digits, bool* taken) {
     const int64_t h = TOOL_HexToInt(TOOL_UpperAscii(TOOL_StripBlanks(edit.text())));
     const bool failed = h < 0;
     const int64_t parsed = failed ? current : h;
     const int64_t v =
-        TOOL_Round64(TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum));
+        TOOL_Round64(checkEntry(ui, edit, failed, parsed, current, minimum, maximum, taken));
     edit.setText(hexDigits(v, digits));
     return v;
 }
 
 int64_t TOOL_EditBin(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum, int digits) {
+                     int64_t maximum, int digits, bool* taken) {
     const ByteString t = TOOL_StripBlanks(edit.text());
     // An emptied edit is a failed parse like in the other edit helpers: no box, current value.
     const int64_t b = t.empty() ? -1 : TOOL_BinTextToInt(t);
     const bool failed = b < 0;
     const int64_t parsed = failed ? current : b;
     const int64_t v =
-        TOOL_Round64(TOOL_CheckRange(ui, edit, failed, parsed, current, minimum, maximum));
+        TOOL_Round64(checkEntry(ui, edit, failed, parsed, current, minimum, maximum, taken));
     edit.setText(TOOL_IntToBinText(v, digits));
     return v;
 }

@@ -65,12 +65,13 @@ long double TOOL_CheckRange(IUserInteraction& ui, IEditControl& edit, bool parse
 long double TOOL_EditFloat(IUserInteraction& ui, IEditControl& edit, int decimals,
                            long double current, long double minimum, long double maximum,
                            bool* taken = nullptr);
+// The same for whole numbers: decimal, hex and binary text.
 int64_t TOOL_EditInt(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum);
+                     int64_t maximum, bool* taken = nullptr);
 int64_t TOOL_EditHex(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum, int digits);
+                     int64_t maximum, int digits, bool* taken = nullptr);
 int64_t TOOL_EditBin(IUserInteraction& ui, IEditControl& edit, int64_t current, int64_t minimum,
-                     int64_t maximum, int digits);
+                     int64_t maximum, int digits, bool* taken = nullptr);
 void TOOL_EnableEdit(IEditControl& edit, bool enabled);
 void TOOL_EnableCombo(IComboControl& combo, bool enabled);
 

@@ -169,35 +169,81 @@ void EolCellService::ShowCurrentValue(int32_t value) {
 
 // ---- input ----
 
-void EolCellService::Edit1Exit() {
+bool EolCellService::Edit1Exit() {
+    bool taken = false;
     Address = static_cast<int32_t>(TOOL_EditHex(m_engine.userInteraction(), *m_c.Edit1, Address, 0,
-                                                MaxAddress, MaxAddress >= 256 ? 4 : 2));
+                                                MaxAddress, MaxAddress >= 256 ? 4 : 2, &taken));
     ShowAddress();
+    return taken;
 }
-void EolCellService::Edit3Exit() {
+bool EolCellService::Edit3Exit() {
+    bool taken = false;
     Address = static_cast<int32_t>(
-        TOOL_EditInt(m_engine.userInteraction(), *m_c.Edit3, Address, 0, MaxAddress));
+        TOOL_EditInt(m_engine.userInteraction(), *m_c.Edit3, Address, 0, MaxAddress, &taken));
     ShowAddress();
+    return taken;
 }
-void EolCellService::Edit4Exit() {
+bool EolCellService::Edit4Exit() {
+    bool taken = false;
     Address = static_cast<int32_t>(
-        TOOL_EditBin(m_engine.userInteraction(), *m_c.Edit4, Address, 0, MaxAddress, 16));
+        TOOL_EditBin(m_engine.userInteraction(), *m_c.Edit4, Address, 0, MaxAddress, 16, &taken));
     ShowAddress();
+    return taken;
 }
-void EolCellService::Edit8Exit() {
+bool EolCellService::Edit8Exit() {
+    bool taken = false;
     NewValue = static_cast<int32_t>(
-        TOOL_EditHex(m_engine.userInteraction(), *m_c.Edit8, NewValue, 0, 255, 2));
+        TOOL_EditHex(m_engine.userInteraction(), *m_c.Edit8, NewValue, 0, 255, 2, &taken));
     ShowNewValue();
+    return taken;
 }
-void EolCellService::Edit9Exit() {
+bool EolCellService::Edit9Exit() {
+    bool taken = false;
     NewValue = static_cast<int32_t>(
-        TOOL_EditInt(m_engine.userInteraction(), *m_c.Edit9, NewValue, 0, 255));
+        TOOL_EditInt(m_engine.userInteraction(), *m_c.Edit9, NewValue, 0, 255, &taken));
     ShowNewValue();
+    return taken;
 }
-void EolCellService::Edit10Exit() {
+bool EolCellService::Edit10Exit() {
+    bool taken = false;
     NewValue = static_cast<int32_t>(
-        TOOL_EditBin(m_engine.userInteraction(), *m_c.Edit10, NewValue, 0, 255, 8));
+        TOOL_EditBin(m_engine.userInteraction(), *m_c.Edit10, NewValue, 0, 255, 8, &taken));
     ShowNewValue();
+    return taken;
+}
+
+bool EolCellService::EditExit(int field) {
+    switch (field) {
+        case 1:
+            return Edit1Exit();
+        case 3:
+            return Edit3Exit();
+        case 4:
+            return Edit4Exit();
+        case 8:
+            return Edit8Exit();
+        case 9:
+            return Edit9Exit();
+        case 10:
+            return Edit10Exit();
+        default:
+            return true;
+    }
+}
+
+void EolCellService::WriteEntered(int field) {
+    IEditControl* const checked[] = {nullptr, m_c.Edit1, nullptr,   m_c.Edit3, m_c.Edit4, nullptr,
+                                     nullptr, nullptr,   m_c.Edit8, m_c.Edit9, m_c.Edit10};
+    IEditControl* edit = field >= 1 && field <= 10 ? checked[field] : nullptr;
+    if (edit && edit->text().empty()) {
+        // An emptied field is no entry: the range check would keep the earlier value without a
+        // word, and this stroke would write it.
+        m_engine.userInteraction().messageBox(MsgKind::Error, RS_InputError(), MB_OK);
+        edit->setFocus();
+        return;
+    }
+    if (!EditExit(field)) return;
+    Button3Click();
 }
 
 void EolCellService::Button2Click() {

@@ -43,15 +43,23 @@ public:
     void ShowNewValue();
     void ShowCurrentValue(int32_t value);
 
-    // Leaving a field (or Enter in it).
-    void Edit1Exit();
-    void Edit3Exit();
-    void Edit4Exit();
-    void Edit8Exit();
-    void Edit9Exit();
-    void Edit10Exit();
+    // Leaving a field (or Enter in it); true when its entry was taken as typed, false when it
+    // was reported (or was empty) and the field now shows the value the check kept.
+    bool Edit1Exit();
+    bool Edit3Exit();
+    bool Edit4Exit();
+    bool Edit8Exit();
+    bool Edit9Exit();
+    bool Edit10Exit();
+    // The same by field number (1, 3, 4 address; 8, 9, 10 new content); true for any other.
+    bool EditExit(int field);
     void Button2Click();  // "Lesen"
     void Button3Click();  // "Schreiben"
+    // A write confirmed in the stroke that ends the entry of a field (Return in it, or the
+    // write button while it holds the focus; 0: no field): the entry is checked first, and a
+    // wrong or empty one is reported and writes nothing. Only a further stroke writes the value
+    // the check left in the field.
+    void WriteEntered(int field);
 
     bool NextRequest() override;
     bool EvaluateReply(uint8_t status, const ByteString& reply) override;

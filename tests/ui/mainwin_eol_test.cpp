@@ -312,4 +312,66 @@ TEST_F(MainWindowEol, CellWindowReadsAndWritesOneCell) {
     }
 }
 
+// A wrong entry in the cell window's fields, confirmed by the stroke that writes (Return in a
+// new-content field, or the write button while a field holds the entry): it is reported and
+// nothing is written in that stroke, not the limit or the earlier value the check puts in the
+// field. A right entry confirmed so is written.
+TEST_F(MainWindowEol, CellWindowWritesNoWrongEntry) {
+    trigger("DSATZ_EOL_EDIT");
+    TDS_EOL_ADR_Form& w = *run->form->eolAdrForm();
+    ASSERT_TRUE(w.isVisible());
+    w.edit(1)->setText(QStringLiteral("30"));
+    w.service().Edit1Exit();
+    w.edit(9)->setText(QStringLiteral("66"));
+    w.service().Edit9Exit();  // an earlier value the check would fall back on
+    auto& mem = run->unit.eol().memory();
+    const uint8_t before = mem[0x30];
+    ASSERT_NE(before, 66);
+    struct Case {
+        int field;
+        const char* text;
+    };
+    // (Each text within its field's length: hex 2, decimal 3, binary 8, address 4.)
+    const Case cases[] = {{9, "300"}, {9, "-1"}, {9, "abc"}, {9, ""},  {8, "XY"},
+                          {8, ""},    {10, "2"}, {10, ""},   {1, "GZ"}};
+    for (const bool byButton : {false, true}) {
+        for (const Case& c : cases) {
+            if (c.field == 1 && !byButton) continue;  // Return in an address field reads
+            SCOPED_TRACE(std::string(byButton ? "button, field " : "Return, field ") +
+                         std::to_string(c.field) + " \"" + c.text + "\"");
+            run->ui.boxes.clear();
+            QLineEdit* field = w.edit(c.field);
+            // Into the field first: leaving another field shows its value in every field of
+            // its row.
+            field->setFocus();
+            field->setText(QString::fromLatin1(c.text));
+            if (byButton)
+                w.Button3()->click();
+            else
+                QTest::keyClick(field, Qt::Key_Return);
+            run->advance(1000);
+            EXPECT_FALSE(w.service().Running());
+            EXPECT_EQ(mem[0x30], before);
+            EXPECT_EQ(run->ui.boxes.size(), 1u);
+            // Back to the cell and the value the next cases start from.
+            w.edit(1)->setText(QStringLiteral("30"));
+            w.service().Edit1Exit();
+            w.edit(9)->setText(QStringLiteral("66"));
+            w.service().Edit9Exit();
+        }
+    }
+    // A right entry, confirmed with Return, is written; so is one confirmed with the button.
+    w.edit(9)->setFocus();
+    w.edit(9)->setText(QStringLiteral("77"));
+    QTest::keyClick(w.edit(9), Qt::Key_Return);
+    ASSERT_TRUE(run->runUntil([&] { return !w.service().Running(); }, 3000));
+    EXPECT_EQ(mem[0x30], 77);
+    w.edit(8)->setFocus();
+    w.edit(8)->setText(QStringLiteral("4D"));
+    w.Button3()->click();
+    ASSERT_TRUE(run->runUntil([&] { return !w.service().Running(); }, 3000));
+    EXPECT_EQ(mem[0x30], 0x4D);
+    EXPECT_TRUE(mem.checksumsRight());
+}
+
 }  // namespace

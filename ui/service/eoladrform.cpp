@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "layout.h"
 #include "qtcontrols.h"
@@ -61,6 +62,10 @@ TDS_EOL_ADR_Form::TDS_EOL_ADR_Form(MainEngine& engine, BusLayers& buses, ViewCon
     m_write->setObjectName(QStringLiteral("Button3"));
     m_write->setEnabled(false);
     m_write->setAutoDefault(false);
+    // A click leaves the focus in the field, so the write checks the entry itself and a wrong
+    // one holds the write back (a field left by the click would be checked first, and the
+    // write would then send the value the check put in).
+    m_write->setFocusPolicy(Qt::TabFocus);
     auto* close = new QPushButton(tr("&Schließen"), this);
     close->setObjectName(QStringLiteral("Button1"));
     close->setAutoDefault(false);
@@ -89,7 +94,7 @@ TDS_EOL_ADR_Form::TDS_EOL_ADR_Form(MainEngine& engine, BusLayers& buses, ViewCon
     m_service = std::make_unique<EolCellService>(engine, buses, std::move(c));
 
     connect(m_read, &QPushButton::clicked, this, [this] { m_service->Button2Click(); });
-    connect(m_write, &QPushButton::clicked, this, [this] { m_service->Button3Click(); });
+    connect(m_write, &QPushButton::clicked, this, [this] { write(focusWidget()); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] {
@@ -103,22 +108,22 @@ QLineEdit* TDS_EOL_ADR_Form::edit(int number) const {
     return number >= 1 && number <= 10 ? m_edits[static_cast<size_t>(number)] : nullptr;
 }
 
+int TDS_EOL_ADR_Form::fieldNumber(const QWidget* field) const {
+    const auto at = std::find(m_edits.begin(), m_edits.end(), field);
+    return field && at != m_edits.end() ? static_cast<int>(at - m_edits.begin()) : 0;
+}
+
 void TDS_EOL_ADR_Form::leave(QLineEdit* field) {
+    if (m_inExit) return;  // a box of the check takes the focus away once more
+    m_inExit = true;
+    m_service->EditExit(fieldNumber(field));
+    m_inExit = false;
+}
+
+void TDS_EOL_ADR_Form::write(const QWidget* field) {
     if (m_inExit) return;
     m_inExit = true;
-    EolCellService& s = *m_service;
-    if (field == m_edits[1])
-        s.Edit1Exit();
-    else if (field == m_edits[3])
-        s.Edit3Exit();
-    else if (field == m_edits[4])
-        s.Edit4Exit();
-    else if (field == m_edits[8])
-        s.Edit8Exit();
-    else if (field == m_edits[9])
-        s.Edit9Exit();
-    else if (field == m_edits[10])
-        s.Edit10Exit();
+    m_service->WriteEntered(fieldNumber(field));
     m_inExit = false;
 }
 
@@ -128,12 +133,13 @@ bool TDS_EOL_ADR_Form::eventFilter(QObject* watched, QEvent* e) {
     if (field && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            leave(field);
             const bool address = field == m_edits[1] || field == m_edits[3] || field == m_edits[4];
-            if (address)
+            if (address) {
+                leave(field);
                 m_service->Button2Click();
-            else
-                m_service->Button3Click();
+            } else {
+                write(field);
+            }
             return true;
         }
     }

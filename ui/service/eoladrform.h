@@ -43,7 +43,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The number of an entry field (1..10), 0 for any other widget.
+    int fieldNumber(const QWidget* field) const;
+    // Leaving a field checks its entry; a write from a field checks it first (see
+    // EolCellService::WriteEntered).
     void leave(QLineEdit* field);
+    void write(const QWidget* field);
 
     ViewContext m_ctx;
     std::vector<QLineEdit*> m_edits;  // by field number 1..10 (2 unused)
